@@ -1,0 +1,3 @@
+#include "app/game/GameComponents.h"
+
+void registerGameComponents() {}

@@ -1,0 +1,97 @@
+// boxwork: starts the game on its menu, headless, or plays a play script.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/game/GameComponents.h"
+#include "engine/Application.h"
+#include "engine/PlayScript.h"
+#include "engine/World.h"
+
+namespace {
+
+void usage() {
+    std::puts(
+        "usage: boxwork [--headless] [--script FILE] [--data DIR] [--save DIR|-]\n"
+        "               [--lang CODE] [--screen WxH] [--frames N] [--quiet]");
+}
+
+std::string defaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/boxwork";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/boxwork";
+    return ".boxwork";
+}
+
+std::string defaultDataDir() {
+    if (std::filesystem::exists("data/scenes")) return "data";
+    return std::string(BOXWORK_SOURCE_DIR) + "/data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    WorldConfig config;
+    config.dataDir = defaultDataDir();
+    config.saveDir = defaultSaveDir();
+    std::string script;
+    long frames = -1;
+    bool headless = false;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", arg.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") headless = true;
+        else if (arg == "--quiet") quiet = true;
+        else if (arg == "--script") script = value();
+        else if (arg == "--data") config.dataDir = value();
+        else if (arg == "--save") {
+            config.saveDir = value();
+            if (config.saveDir == "-") config.saveDir.clear();  // a store in memory only
+        }
+        else if (arg == "--lang") config.language = value();
+        else if (arg == "--frames") frames = std::atol(value().c_str());
+        else if (arg == "--screen") {
+            std::string v = value();
+            if (std::sscanf(v.c_str(), "%dx%d", &config.screenWidth, &config.screenHeight) != 2 ||
+                config.screenWidth <= 0 || config.screenHeight <= 0) {
+                std::fprintf(stderr, "--screen takes WIDTHxHEIGHT\n");
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
+            usage();
+            return 2;
+        }
+    }
+    if (!headless) std::puts("boxwork: no window yet; running headless");
+
+    registerGameComponents();
+    World world(config);
+    if (!quiet) world.log().echoTo(stdout);
+    if (!world.openScene("MainMenu")) return 2;
+
+    if (script.empty() && frames < 0) {
+        std::string road = config.dataDir + "/play/road.play";
+        if (std::filesystem::exists(road)) script = road;
+        else frames = 600;
+    }
+    if (!script.empty()) {
+        PlayScript play(world, stdout);
+        play.setEcho(!quiet);
+        bool ok = play.runFile(script);
+        std::printf("%s: %s\n", script.c_str(), ok ? "passed" : "FAILED");
+        if (!ok) return 1;
+    }
+    for (long i = 0; i < frames && !world.app().quitRequested() && !world.sceneError(); ++i) world.step();
+    return world.sceneError() ? 2 : 0;
+}

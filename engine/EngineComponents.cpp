@@ -1,0 +1,7 @@
+#include "engine/EngineComponents.h"
+
+void registerEngineComponents() {
+    registerPhysicsComponents();
+    registerUiComponents();
+    registerPresentationComponents();
+}

@@ -1,0 +1,287 @@
+#include "engine/PlayScript.h"
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Object.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+
+namespace {
+
+struct ExpectForm {
+    int words;
+    PlayScript::Check check;
+};
+
+std::map<std::string, ExpectForm>& expectForms() {
+    static std::map<std::string, ExpectForm> forms;
+    return forms;
+}
+
+std::map<std::string, PlayScript::TargetResolver>& targetKinds() {
+    static std::map<std::string, PlayScript::TargetResolver> kinds;
+    return kinds;
+}
+
+// Splits off up to `count` words (double quotes group a word); the last takes the rest.
+std::vector<std::string> words(const std::string& text, int count) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    };
+    skip();
+    while (i < text.size()) {
+        if (count > 0 && int(out.size()) == count - 1) {
+            std::string rest = text.substr(i);
+            while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+            out.push_back(rest);
+            return out;
+        }
+        std::string word;
+        if (text[i] == '"') {
+            std::size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) end = text.size();
+            word = text.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) word += text[i++];
+        }
+        out.push_back(word);
+        skip();
+    }
+    return out;
+}
+
+bool number(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+std::string storedValue(Store& store, const std::string& key) {
+    if (!store.hasKey(key)) return "(none)";
+    const std::string marker = "\x01";
+    std::string s = store.getString(key, marker);
+    if (s != marker) return s;
+    int i = store.getInt(key, INT_MIN);
+    if (i != INT_MIN) return std::to_string(i);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(store.getFloat(key, 0)));
+    return buf;
+}
+
+// The forms every game has; folders add theirs with addExpect.
+void addEngineExpects() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    PlayScript::addExpect("scene", 1, [](World& w, const std::vector<std::string>& a) {
+        return w.sceneName() == a[0] ? std::string() : "scene " + w.sceneName();
+    });
+    PlayScript::addExpect("active", 1, [](World& w, const std::vector<std::string>& a) {
+        return w.find(a[0]) ? std::string() : "no active object " + a[0];
+    });
+    PlayScript::addExpect("inactive", 1, [](World& w, const std::vector<std::string>& a) {
+        return w.find(a[0]) ? "an active " + a[0] : std::string();
+    });
+    PlayScript::addExpect("pref", 2, [](World& w, const std::vector<std::string>& a) {
+        std::string found = storedValue(w.store(), a[0]);
+        double want = 0, got = 0;
+        if (found == a[1] || (number(a[1], want) && number(found, got) && want == got)) return std::string();
+        return a[0] + " = " + found;
+    });
+    PlayScript::addExpect("field", 4, [](World& w, const std::vector<std::string>& a) {
+        Object* o = w.findAny(a[0]);
+        if (!o) return "no object " + a[0];
+        Component* c = o->get(a[1]);
+        if (!c) return a[0] + " has no " + a[1];
+        const FieldBinding* f = c->bindTable().field(a[2]);
+        if (!f) return a[1] + " has no field " + a[2];
+        std::string shown = f->show(*c);
+        double want = 0, got = 0;
+        if (shown == a[3] || (number(a[3], want) && number(shown, got) && want == got)) return std::string();
+        return a[2] + " = " + shown;
+    });
+}
+
+}  // namespace
+
+void PlayScript::addExpect(const std::string& keyword, int words, Check check) {
+    expectForms()[keyword] = {words, std::move(check)};
+}
+
+void PlayScript::addTarget(const std::string& prefix, TargetResolver resolver) {
+    targetKinds()[prefix] = std::move(resolver);
+}
+
+PlayScript::PlayScript(World& world, std::FILE* out) : world_(world), out_(out) { addEngineExpects(); }
+
+bool PlayScript::runFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(out_, "%s: cannot be read\n", path.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return run(text.str(), path);
+}
+
+bool PlayScript::run(const std::string& text, const std::string& name) {
+    name_ = name;
+    lineNo_ = 0;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) {
+        ++lineNo_;
+        if (!line(l)) return false;
+        if (world_.sceneError()) return fail("a scene could not be loaded (see the log)");
+    }
+    return true;
+}
+
+bool PlayScript::fail(const std::string& what) {
+    std::fprintf(out_, "%s:%d: %s\n", name_.c_str(), lineNo_, what.c_str());
+    return false;
+}
+
+bool PlayScript::line(const std::string& text) {
+    std::vector<std::string> w = words(text, 0);
+    if (w.empty() || w[0][0] == '#') return true;
+    if (echo_) std::fprintf(out_, "[%8.3f] > %s\n", world_.time(), text.c_str());
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n) { return w.size() >= n + 1; };
+    auto point = [&](const std::string& spec, Vec2& p) {
+        auto found = target(spec);
+        if (found) p = *found;
+        return bool(found);
+    };
+    double a = 0, b = 0, c = 0;
+    Vec2 p, q;
+
+    if (cmd == "wait" && need(1) && number(w[1], a)) {
+        world_.advance(a);
+    } else if (cmd == "frames" && need(1) && number(w[1], a)) {
+        for (long i = 0; i < long(a); ++i) world_.step();
+    } else if ((cmd == "tap" || cmd == "doubletap") && need(1)) {
+        if (!point(w[1], p)) return fail("no target " + w[1]);
+        for (int i = 0; i < (cmd == "tap" ? 1 : 2); ++i) {
+            pointerDown(p);
+            pointerUp();
+        }
+    } else if (cmd == "press" && need(1)) {
+        if (!point(w[1], p)) return fail("no target " + w[1]);
+        pointerDown(p);
+    } else if (cmd == "move" && need(1)) {
+        if (!point(w[1], p)) return fail("no target " + w[1]);
+        pointerMove(p);
+    } else if (cmd == "release") {
+        pointerUp();
+    } else if (cmd == "drag" && need(3) && number(w[2], a) && number(w[3], b)) {
+        if (!point(w[1], p)) return fail("no target " + w[1]);
+        double seconds = need(4) && number(w[4], c) ? c : 0.25;
+        pointerDown(p);
+        glide(p, p + Vec2(float(a), float(b)), seconds);
+        pointerUp();
+    } else if (cmd == "dragto" && need(2)) {
+        if (!point(w[1], p)) return fail("no target " + w[1]);
+        if (!point(w[2], q)) return fail("no target " + w[2]);
+        double seconds = need(3) && number(w[3], c) ? c : 0.25;
+        pointerDown(p);
+        glide(p, q, seconds);
+        pointerUp();
+    } else if (cmd == "touch" && need(3) && number(w[1], a)) {
+        if (!point(w[3], p)) return fail("no target " + w[3]);
+        if (!touch(int(a), w[2], p)) return fail("touch phase is down, move or up");
+    } else if (cmd == "key" && need(1)) {
+        key(w[1], true);
+        world_.step();
+        key(w[1], false);
+        world_.step();
+    } else if (cmd == "hold" && need(2) && number(w[2], a)) {
+        key(w[1], true);
+        world_.advance(a);
+        key(w[1], false);
+        world_.step();
+    } else if (cmd == "expect" && need(1)) {
+        std::size_t start = text.find("expect") + 6;
+        return expect(w, text.substr(start));
+    } else {
+        return fail("cannot read: " + text);
+    }
+    return true;
+}
+
+bool PlayScript::expect(const std::vector<std::string>& w, const std::string& rest) {
+    const std::string& keyword = w[1];
+    std::string after = rest.substr(rest.find(keyword) + keyword.size());
+    if (keyword == "log" || keyword == "nolog") {
+        std::vector<std::string> text = words(after, 1);
+        std::string wanted = text.empty() ? "" : text[0];
+        long at = world_.log().findFrom(logMark_, wanted);
+        if (keyword == "log") {
+            if (at < 0) return fail("expected a log line containing \"" + wanted + "\" since the last one; found none");
+            logMark_ = std::size_t(at) + 1;
+        } else if (at >= 0) {
+            return fail("expected no log line containing \"" + wanted + "\"; found \"" +
+                        world_.log().lines()[at].text + "\"");
+        }
+        return true;
+    }
+    auto form = expectForms().find(keyword);
+    if (form == expectForms().end()) return fail("no expect form " + keyword);
+    std::vector<std::string> args = words(after, form->second.words);
+    while (int(args.size()) < form->second.words) args.push_back("");
+    std::string found = form->second.check(world_, args);
+    if (!found.empty()) return fail("expect" + rest + ": found " + found);
+    return true;
+}
+
+// ---- pointer and keys
+
+std::optional<Vec2> PlayScript::target(const std::string& spec) {
+    auto colon = spec.find(':');
+    if (colon != std::string::npos) {
+        std::string prefix = spec.substr(0, colon);
+        std::string rest = spec.substr(colon + 1);
+        if (prefix == "px") {
+            float x = 0, y = 0;
+            if (std::sscanf(rest.c_str(), "%f,%f", &x, &y) != 2) return std::nullopt;
+            return Vec2(x, y);
+        }
+        auto kind = targetKinds().find(prefix);
+        if (kind != targetKinds().end()) return kind->second(world_, rest);
+    }
+    return std::nullopt;
+}
+
+void PlayScript::pointerDown(Vec2 p) {
+    pointer_ = p;
+    world_.step();
+}
+
+void PlayScript::pointerMove(Vec2 p) {
+    pointer_ = p;
+    world_.step();
+}
+
+void PlayScript::pointerUp() { world_.step(); }
+
+void PlayScript::glide(Vec2 from, Vec2 to, double seconds) {
+    long frames = std::max(1L, long(std::lround(seconds / world_.config().fixedDelta)));
+    for (long i = 1; i <= frames; ++i) pointerMove(from + (to - from) * (float(i) / float(frames)));
+}
+
+bool PlayScript::touch(int id, const std::string& phase, Vec2 p) {
+    if (phase != "down" && phase != "move" && phase != "up") return false;
+    world_.step();
+    return true;
+}
+
+void PlayScript::key(const std::string& name, bool down) {}

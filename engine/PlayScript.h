@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+class World;
+
+// Drives the game through input from a line-oriented script and checks what it shows:
+//   wait SECONDS | frames N | tap T | doubletap T | press T | move T | release
+//   drag T DX DY [SECONDS] | dragto T1 T2 [SECONDS] | touch ID down|move|up T
+//   key NAME | hold NAME SECONDS | expect WHAT ... | # comment
+// A target T is an object by name or path (its collider's centre on screen), ui:NAME,
+// slot:N, or px:X,Y.
+class PlayScript {
+public:
+    // An expectation's check: "" when it holds, otherwise what was found.
+    // `args` holds the words after the keyword; the last one takes the rest of the line.
+    using Check = std::function<std::string(World&, const std::vector<std::string>& args)>;
+    // A target kind "prefix:..." resolved to a screen point, or nothing when absent.
+    using TargetResolver = std::function<std::optional<Vec2>(World&, const std::string& rest)>;
+
+    // Extra expect forms and target kinds that game folders add.
+    static void addExpect(const std::string& keyword, int words, Check check);
+    static void addTarget(const std::string& prefix, TargetResolver resolver);
+
+    PlayScript(World& world, std::FILE* out);
+    bool runFile(const std::string& path);
+    bool run(const std::string& text, const std::string& name);
+    void setEcho(bool on) { echo_ = on; }
+
+private:
+    bool line(const std::string& text);
+    bool expect(const std::vector<std::string>& words, const std::string& rest);
+    std::optional<Vec2> target(const std::string& spec);
+    void pointerDown(Vec2 p);
+    void pointerMove(Vec2 p);
+    void pointerUp();
+    void glide(Vec2 from, Vec2 to, double seconds);
+    bool touch(int id, const std::string& phase, Vec2 p);
+    void key(const std::string& name, bool down);
+    bool fail(const std::string& what);
+
+    World& world_;
+    std::FILE* out_;
+    std::string name_;
+    int lineNo_ = 0;
+    bool echo_ = false;
+    std::size_t logMark_ = 0;  // `expect log` looks from here on
+    Vec2 pointer_;
+};
