@@ -33,8 +33,11 @@ std::string languageFromCode(const std::string& code) {
 
 std::string environmentLocale() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX")
-            return v;
+        if (const char* v = std::getenv(var); v && *v) {
+            std::string locale = v;
+            if (locale == "POSIX" || locale == "C" || locale.rfind("C.", 0) == 0) continue;
+            return locale;
+        }
     return "en_US";
 }
 

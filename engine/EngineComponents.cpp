@@ -4,4 +4,5 @@ void registerEngineComponents() {
     registerPhysicsComponents();
     registerUiComponents();
     registerPresentationComponents();
+    registerTweenComponents();
 }

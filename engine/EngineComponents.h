@@ -6,3 +6,4 @@ void registerEngineComponents();
 void registerPhysicsComponents();       // Physics.cpp
 void registerUiComponents();            // PointerEvents.cpp
 void registerPresentationComponents();  // Presentation.cpp
+void registerTweenComponents();         // Tweens.cpp

@@ -6,8 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
+#include "engine/UiRect.h"
 #include "engine/World.h"
 
 namespace {
@@ -250,6 +254,12 @@ std::optional<Vec2> PlayScript::target(const std::string& spec) {
     if (colon != std::string::npos) {
         std::string prefix = spec.substr(0, colon);
         std::string rest = spec.substr(colon + 1);
+        if (prefix == "ui") {
+            Object* o = world_.find(rest);
+            UiRect* rect = o ? o->get<UiRect>() : nullptr;
+            if (!rect) return std::nullopt;
+            return rect->screenRect().center();
+        }
         if (prefix == "px") {
             float x = 0, y = 0;
             if (std::sscanf(rest.c_str(), "%f,%f", &x, &y) != 2) return std::nullopt;
@@ -258,20 +268,33 @@ std::optional<Vec2> PlayScript::target(const std::string& spec) {
         auto kind = targetKinds().find(prefix);
         if (kind != targetKinds().end()) return kind->second(world_, rest);
     }
-    return std::nullopt;
+    // An object: where its collider's centre shows on the screen.
+    Object* o = world_.find(spec);
+    Camera* camera = Camera::main(world_);
+    if (!o || !camera) return std::nullopt;
+    Collider* collider = o->get<Collider>();
+    Vec3 centre = collider ? collider->shape().center : o->transform().position();
+    Vec3 screen = camera->worldToScreenPoint(centre);
+    return Vec2(screen.x, screen.y);
 }
 
 void PlayScript::pointerDown(Vec2 p) {
     pointer_ = p;
+    world_.input().injectMouseMove(p);
+    world_.input().injectMouseButton(0, true);
     world_.step();
 }
 
 void PlayScript::pointerMove(Vec2 p) {
     pointer_ = p;
+    world_.input().injectMouseMove(p);
     world_.step();
 }
 
-void PlayScript::pointerUp() { world_.step(); }
+void PlayScript::pointerUp() {
+    world_.input().injectMouseButton(0, false);
+    world_.step();
+}
 
 void PlayScript::glide(Vec2 from, Vec2 to, double seconds) {
     long frames = std::max(1L, long(std::lround(seconds / world_.config().fixedDelta)));
@@ -279,9 +302,13 @@ void PlayScript::glide(Vec2 from, Vec2 to, double seconds) {
 }
 
 bool PlayScript::touch(int id, const std::string& phase, Vec2 p) {
-    if (phase != "down" && phase != "move" && phase != "up") return false;
+    TouchPhase kind = TouchPhase::Moved;
+    if (phase == "down") kind = TouchPhase::Began;
+    else if (phase == "up") kind = TouchPhase::Ended;
+    else if (phase != "move") return false;
+    world_.input().injectTouch(id, kind, p);
     world_.step();
     return true;
 }
 
-void PlayScript::key(const std::string& name, bool down) {}
+void PlayScript::key(const std::string& name, bool down) { world_.input().injectKey(name, down); }

@@ -27,6 +27,7 @@ World::World(WorldConfig config)
       pointerEvents_(std::make_unique<PointerEvents>(*this)),
       ads_(std::make_unique<Ads>(*this)),
       audio_(std::make_unique<Audio>(*this)) {
+    ads_->setClock(time_);
     registerEngineComponents();
 }
 
@@ -303,8 +304,10 @@ bool World::replaceScene(const std::string& name) {
         objects_.push_back(o.get());
         owned_.push_back(std::move(o));
     }
-    for (std::size_t i = first; i < objects_.size(); ++i) objects_[i]->live_ = true;
-    for (std::size_t i = first; i < objects_.size(); ++i) {
+    // Objects that wake-up code creates are woken by create itself; only the built ones here.
+    std::size_t end = objects_.size();
+    for (std::size_t i = first; i < end; ++i) objects_[i]->live_ = true;
+    for (std::size_t i = first; i < end; ++i) {
         Object* o = objects_[i];
         if (o->activeInHierarchy_ && !o->destroyed_) objectBecameActive(*o);
     }

@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ray.h"
+
+// A collider's solid in world space: an oriented box, or a sphere.
+struct ColliderShape {
+    bool sphere = false;
+    Vec3 center;
+    Vec3 axes[3] = {Vec3::right(), Vec3::up(), Vec3::forward()};  // box: unit axes
+    Vec3 halfExtents;                                               // box
+    float radius = 0;                                               // sphere
+};
+
+// Base of box, sphere and mesh colliders. Only enabled colliders of active objects take
+// part in physics; they register with Physics while enabled.
+class Collider : public Component {
+public:
+    Vec3 center;  // local
+    bool isTrigger = false;
+
+    virtual ColliderShape shape() const = 0;
+
+    // Where the ray enters this solid within maxDistance; nothing when it starts inside.
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) const;
+    // Solids sharing some volume; touching faces do not count.
+    bool overlaps(const Collider& other) const;
+    Vec3 closestPoint(Vec3 point) const;
+    // Registered and not on an object waiting to be destroyed.
+    bool inPhysics() const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    bool registered_ = false;
+};

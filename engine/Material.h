@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/Asset.h"
+#include "engine/Math.h"
+
+class Texture;
+
+// Shader settings by property name. Copyable, so a renderer can make its own instance.
+// Whole-number properties share the float slots, as a shader keeps one number per name.
+class Material : public Asset {
+public:
+    static constexpr const char* kind = "material";
+    explicit Material(std::string name_) : Asset(std::move(name_)) {}
+    void load(const nlohmann::json& record) override;
+
+    Color color() const { return colour_; }
+    void setColor(Color c) { colour_ = c; }
+
+    float getFloat(const std::string& property) const;  // 0 when never set
+    void setFloat(const std::string& property, float v) { floats_[property] = v; }
+    int getInt(const std::string& property) const { return int(getFloat(property)); }
+    void setInt(const std::string& property, int v) { setFloat(property, float(v)); }
+
+    Texture* texture(const std::string& property) const;  // null when never set
+    void setTexture(const std::string& property, Texture* texture) { textures_[property] = texture; }
+
+    void enableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
+    void disableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+    bool isKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
+
+    int renderQueue = 2000;  // opaque geometry
+
+private:
+    Color colour_ = Color::white();
+    std::map<std::string, float> floats_;
+    std::map<std::string, Texture*> textures_;
+    std::set<std::string> keywords_;
+};

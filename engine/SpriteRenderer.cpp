@@ -1,0 +1,8 @@
+#include "engine/SpriteRenderer.h"
+
+#include "engine/Sprite.h"
+
+void SpriteRenderer::bind(Binder<SpriteRenderer>& b) {
+    b.field("sprite", &SpriteRenderer::sprite);
+    b.field("colour", &SpriteRenderer::colour);
+}

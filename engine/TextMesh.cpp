@@ -1,0 +1,3 @@
+#include "engine/TextMesh.h"
+
+void TextMesh::bind(Binder<TextMesh>& b) { b.field("text", &TextMesh::text); }

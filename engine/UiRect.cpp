@@ -1,0 +1,11 @@
+#include "engine/UiRect.h"
+
+#include "engine/Transform.h"
+
+ScreenRect UiRect::screenRect() const {
+    Vec3 at = transform().position();
+    Vec3 scale = transform().lossyScale();
+    float width = size.x * scale.x;
+    float height = size.y * scale.y;
+    return {at.x - pivot.x * width, at.y - pivot.y * height, width, height};
+}
