@@ -1,3 +1,15 @@
 #include "app/game/GameComponents.h"
 
-void registerGameComponents() {}
+#include "camera/CameraComponents.h"
+#include "localization/LocalizationComponents.h"
+#include "localization/LocalizationExpects.h"
+#include "shell/BoxSceneExpects.h"
+#include "shell/ShellComponents.h"
+
+void registerGameComponents() {
+    registerLocalizationComponents();
+    registerLocalizationExpects();
+    registerShellComponents();
+    registerBoxSceneExpects();
+    registerCameraComponents();
+}

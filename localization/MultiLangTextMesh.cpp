@@ -1,0 +1,15 @@
+#include "localization/MultiLangTextMesh.h"
+
+#include "engine/Object.h"
+
+namespace Varnel {
+
+void MultiLangTextMesh::VisualizeString(const std::string& str) {
+    if (!looked) {
+        _text = object().get<TextMesh>();
+        looked = true;
+    }
+    if (_text) _text->text = str;
+}
+
+}  // namespace Varnel
