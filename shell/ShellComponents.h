@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every component of the game shell by its scene type name.
+void registerShellComponents();

@@ -1,0 +1,93 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Object.h"
+#include "engine/Registry.h"
+#include "engine/Store.h"
+#include "engine/UiRect.h"
+#include "engine/World.h"
+#include "shell/HintController.h"
+#include "shell/ImageFade.h"
+#include "shell/InventoryScript.h"
+
+// Stands in for a box controller that is not built yet: it records what the shell hands it
+// and places the one item it was told to accept.
+template <int Id>
+class StandInBox : public Component {
+public:
+    std::string accepts;
+    int nextHint = 0;
+    std::vector<std::string> drops;
+    std::vector<std::string> focused;
+    std::vector<std::string> removed;
+    int camAnims = 0;
+
+    void CheckItemAndSlot(std::string item) {
+        drops.push_back(item);
+        if (item != accepts) return;
+        if (Object* gui = world().find("GUI"))
+            if (auto* fade = gui->get<ImageFade>())
+                if (fade->Inventory) fade->Inventory->get<InventoryScript>()->UseItemFromInventory(item);
+        if (Object* hints = world().find("HINTS")) hints->get<HintController>()->ShowHint = nextHint;
+    }
+    void FocusOnElement(Object* point) { focused.push_back(point ? point->name() : "null"); }
+    void callCamAnim() { ++camAnims; }
+    void RemoveFromSlot(std::string elect) { removed.push_back(elect); }
+
+    static void bind(Binder<StandInBox>& b) {
+        b.method("CheckItemAndSlot", &StandInBox::CheckItemAndSlot);
+        b.method("FocusOnElement", &StandInBox::FocusOnElement);
+        b.method("callCamAnim", &StandInBox::callCamAnim);
+        b.method("RemoveFromSlot", &StandInBox::RemoveFromSlot);
+    }
+};
+
+void registerBoxSceneComponents();
+
+// The real box scene, opened on a stored box, driven by injected input.
+class BoxScene : public ::testing::Test {
+protected:
+    BoxScene();
+
+    // Opens "baseScene" as a player coming back to box `box` would.
+    void open(int box, float audio = 1);
+
+    // A stand-in under a controller's name, when the real controller is not there yet.
+    template <int Id>
+    StandInBox<Id>* standIn(const char* controller, const char* root) {
+        if (!registry().find(controller)) registry().add<StandInBox<Id>>(controller);
+        Object* o = world.findAny(root);
+        Component* c = o ? o->get(controller) : nullptr;
+        if (!c) c = o ? o->add(controller) : nullptr;
+        return dynamic_cast<StandInBox<Id>*>(c);
+    }
+
+    ImageFade& fade();
+    InventoryScript& inventory();
+    Object& obj(const std::string& path);
+    std::vector<std::string> slots();
+
+    // Input as the player gives it.
+    Vec2 centreOf(const std::string& path);
+    void click(const std::string& path);
+    Vec2 screenPointOf(Object& object);  // a 3D object's centre through the main camera
+    void tap(Object& object);
+    void clickAt(Vec2 p);
+    void drag(Vec2 from, Vec2 to);
+    void key(const std::string& name);
+    void frames(int n);
+
+    // A loader as the menu leaves it: "Loader" with its stage title "Stage_Info".
+    Object& makeLoader();
+    std::string loaderTitle(Object& loader);
+
+    bool blocked();
+    float panelX(const std::string& path);
+    float panelY(const std::string& path);
+
+    World world;
+    int W = 1280, H = 720;
+};

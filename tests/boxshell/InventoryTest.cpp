@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "shell/DoubleClickFocus.h"
+#include "shell/PickItem.h"
+#include "tests/boxshell/BoxScene.h"
+
+namespace {
+
+class Inventory : public BoxScene {
+protected:
+    void openWithPanel(int box) {
+        open(box);
+        for (int i : {0, 1, 3, 4}) obj("UIButs").childAt(i)->setActive(true);
+        click("GUI/UIButs/InvBut");
+        world.advance(0.7);
+    }
+    std::string slotIcon(int i) { return "GUI/Inventory/InvPanel/Slot" + std::to_string(i) + "/" + slots()[i]; }
+    Vec2 slotCentre(int i) { return obj("GUI/Inventory/InvPanel/Slot" + std::to_string(i)).get<UiRect>()->screenRect().center(); }
+
+    // A loose item in the box on screen, with a collider to tap.
+    Object& looseItem(const std::string& name, Vec3 at = {0, 1, 0}) {
+        Object* item = world.create(name, fade().Boxes[fade().currentBox].get());
+        item->transform().setPosition(at);
+        item->add("BoxCollider");
+        auto* pick = item->add<PickItem>();
+        pick->Inventory = &obj("GUI/Inventory");
+        world.step();
+        return *item;
+    }
+};
+
+TEST_F(Inventory, ItemsFillFromTheLastSlot) {
+    open(1);
+    inventory().PutItemToInventory("Coin_Item", true);
+    EXPECT_EQ(slots(), (std::vector<std::string>{"", "Coin_Item", "Key1_Item", "shtft_Item"}));
+    EXPECT_EQ(inventory().item, 1);
+    inventory().UseItemFromInventory("Key1_Item");
+    EXPECT_EQ(slots(), (std::vector<std::string>{"", "Coin_Item", "", "shtft_Item"}));
+    EXPECT_EQ(obj("GUI/Inventory/InvPanel/Slot2").childAt(0)->name(), "item2");
+}
+
+TEST_F(Inventory, PaperLeavesTheScrapOfPaperAlone) {
+    open(0);
+    inventory().PutItemToInventory("paperC_Item", false);
+    inventory().PutItemToInventory("paper_Item", false);
+    inventory().UseItemFromInventory("paper_Item");
+    EXPECT_EQ(slots(), (std::vector<std::string>{"", "", "", "paperC_Item"}));
+}
+
+TEST_F(Inventory, TakingThePrizeCompletesTheBox) {
+    open(2);
+    Object& prize = looseItem("Magnet_Item");
+    tap(prize);
+    EXPECT_FALSE(prize.activeSelf());
+    EXPECT_TRUE(blocked());
+    EXPECT_EQ(world.store().getInt("CurrentBox"), 3);
+    EXPECT_EQ(slots()[2], "Magnet_Item");
+}
+
+TEST_F(Inventory, BoxZeroCompletesOnTheSecondOfThePair) {
+    for (auto [first, second] : {std::pair{"shtft_Item", "Key1_Item"}, std::pair{"Key1_Item", "shtft_Item"}}) {
+        SCOPED_TRACE(first);
+        open(0);
+        tap(looseItem(first));
+        EXPECT_EQ(world.store().getInt("CurrentBox"), 0);
+        tap(looseItem(second, {0.5f, 1, 0}));
+        EXPECT_EQ(world.store().getInt("CurrentBox"), 1);
+    }
+}
+
+TEST_F(Inventory, ElectrodesCompleteBoxFourAndGoBackToTheirSocketInBoxFive) {
+    open(4);
+    tap(looseItem("e_blue_Item"));
+    EXPECT_EQ(world.store().getInt("CurrentBox"), 5);
+
+    open(5);
+    auto* box = standIn<5>("Level_5_1", "b5_1");
+    if (!box) GTEST_SKIP() << "the real controller of b5_1 is registered";
+    Object& electrode = looseItem("e_green_Item");
+    electrode.get<PickItem>()->Box7 = &obj("b5_1");
+    tap(electrode);
+    EXPECT_EQ(box->removed, std::vector<std::string>{"e_green_Item"});
+    EXPECT_EQ(world.store().getInt("CurrentBox"), 5);
+    EXPECT_FALSE(blocked());
+}
+
+TEST_F(Inventory, AFullInventoryRefusesThePick) {
+    open(1);
+    inventory().PutItemToInventory("box_3", false);
+    inventory().PutItemToInventory("Coin_Item", false);
+    Object& item = looseItem("Lamp_Item");
+    tap(item);
+    EXPECT_TRUE(world.log().contains("InventoryFull"));
+    EXPECT_TRUE(item.activeSelf());
+    EXPECT_FALSE(blocked());
+    EXPECT_EQ(world.store().getInt("CurrentBox"), 1);
+}
+
+TEST_F(Inventory, DropOnTheBoxReachesItsController) {
+    openWithPanel(1);
+    auto* box = standIn<1>("Level_2", "b2");
+    if (!box) GTEST_SKIP() << "the real controller of b2 is registered";
+    box->accepts = "Key1_Item";
+    box->nextHint = 33;
+    Vec2 home = slotCentre(2);
+    drag(home, {W / 2.0f, H / 3.0f});
+    EXPECT_EQ(box->drops, std::vector<std::string>{"Key1_Item"});
+    EXPECT_EQ(slots()[2], "");
+    EXPECT_EQ(obj("HINTS").get<HintController>()->ShowHint, 33);
+    EXPECT_EQ(obj("GUI/Inventory/InvPanel/Slot2/item2").transform().position(),
+              obj("GUI/Inventory/InvPanel/Slot2").transform().position());
+    drag(slotCentre(3), {W / 2.0f, H / 3.0f});  // not the accepted item: it stays and comes back
+    EXPECT_EQ(slots()[3], "shtft_Item");
+    EXPECT_EQ(obj(slotIcon(3)).transform().position(), obj("GUI/Inventory/InvPanel/Slot3").transform().position());
+}
+
+TEST_F(Inventory, DropWithNoControllerReturnsTheIcon) {
+    openWithPanel(2);  // b3's controller is not in this scene yet
+    Vec3 home = obj("GUI/Inventory/InvPanel/Slot3").transform().position();
+    drag(slotCentre(3), {W / 2.0f, H / 3.0f});
+    EXPECT_EQ(slots()[3], "Key1_Item");
+    EXPECT_EQ(obj(slotIcon(3)).transform().position(), home);
+    EXPECT_TRUE(world.log().contains("Slot3"));
+}
+
+TEST_F(Inventory, ReadingItemsOpenTheirSheetAndEscapeClosesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"paper_Item", "PaperHint"}, {"scroll_Item", "ScrollHint"}, {"paperC_Item", "SheetHint"}};
+    for (auto [item, sheet] : cases) {
+        SCOPED_TRACE(item);
+        openWithPanel(0);
+        inventory().PutItemToInventory(item, false);
+        drag(slotCentre(3), {W / 2.0f, H / 3.0f});
+        EXPECT_TRUE(obj("GUI/PaperHints").activeSelf());
+        EXPECT_TRUE(obj(std::string("GUI/PaperHints/") + sheet).activeSelf());
+        EXPECT_FALSE(obj("UIButs").activeSelf());
+        key("escape");
+        EXPECT_FALSE(obj("GUI/PaperHints").activeSelf());
+        EXPECT_FALSE(obj(std::string("GUI/PaperHints/") + sheet).activeSelf());
+        EXPECT_TRUE(obj("UIButs").activeSelf());
+    }
+}
+
+TEST_F(Inventory, NotificationBarEndsHiddenAtMinusOne) {
+    open(0);
+    inventory().PutItemToInventory("Coin_Item", true);
+    world.advance(0.6);
+    EXPECT_EQ(obj("GUI/Inventory/NotyBar").transform().localScale(), (Vec3{1, 1, 1}));
+    world.advance(2.6);
+    EXPECT_EQ(obj("GUI/Inventory/NotyBar").transform().localScale(), (Vec3{-1, -1, -1}));
+}
+
+class DoubleTap : public BoxScene {
+protected:
+    Object& point(const std::string& name, Vec3 at) {
+        Object* p = world.create(name, fade().Boxes[fade().currentBox].get());
+        p->transform().setPosition(at);
+        p->add("BoxCollider");
+        p->add<DoubleClickFocus>()->Box = fade().Boxes[fade().currentBox];
+        return *p;
+    }
+    // Releases over `points` in turn, `gap` frames apart.
+    void releases(const std::vector<Object*>& points, int gap) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i) frames(gap - 2);
+            Vec2 p = screenPointOf(*points[i]);
+            world.input().injectMouseMove(p);
+            world.input().injectMouseButton(0, true);
+            world.step();
+            world.input().injectMouseButton(0, false);
+            world.step();
+        }
+    }
+};
+
+TEST_F(DoubleTap, TwoQuickReleasesOnOnePointFocusIt) {
+    const struct {
+        int gap;  // frames between releases, 1/64 s each
+        int points;
+        int taps;
+        std::size_t focuses;
+    } cases[] = {{19, 1, 2, 1}, {20, 1, 2, 0}, {8, 1, 3, 1}, {8, 2, 2, 0}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.gap * 10 + c.points);
+        open(1);
+        auto* box = standIn<1>("Level_2", "b2");
+        if (!box) GTEST_SKIP() << "the real controller of b2 is registered";
+        world.advance(1);
+        Object& a = point("focus_a", {-0.5f, 1, 0});
+        Object& b = point("focus_b", {0.5f, 1, 0});
+        std::vector<Object*> order;
+        for (int i = 0; i < c.taps; ++i) order.push_back(c.points == 2 && i % 2 ? &b : &a);
+        releases(order, c.gap);
+        EXPECT_EQ(box->focused.size(), c.focuses);
+        if (c.focuses) {
+            EXPECT_EQ(box->focused[0], "focus_a");
+        }
+    }
+}
+
+}  // namespace
