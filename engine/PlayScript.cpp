@@ -278,21 +278,22 @@ std::optional<Vec2> PlayScript::target(const std::string& spec) {
     return Vec2(screen.x, screen.y);
 }
 
+// The pointer is the first finger, as on the phone; a touch's first frame has no movement,
+// so a press does not turn the camera.
 void PlayScript::pointerDown(Vec2 p) {
     pointer_ = p;
-    world_.input().injectMouseMove(p);
-    world_.input().injectMouseButton(0, true);
+    world_.input().injectTouch(0, TouchPhase::Began, p);
     world_.step();
 }
 
 void PlayScript::pointerMove(Vec2 p) {
     pointer_ = p;
-    world_.input().injectMouseMove(p);
+    world_.input().injectTouch(0, TouchPhase::Moved, p);
     world_.step();
 }
 
 void PlayScript::pointerUp() {
-    world_.input().injectMouseButton(0, false);
+    world_.input().injectTouch(0, TouchPhase::Ended, pointer_);
     world_.step();
 }
 
