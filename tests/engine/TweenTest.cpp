@@ -29,7 +29,8 @@ public:
     }
 };
 
-using Start = void (Tweens::*)(Object&, const TweenArgs&);
+// Held as a function: GCC 12 mis-scopes member pointers kept in these case tables.
+using Start = std::function<void(Tweens&, Object&, const TweenArgs&)>;
 using Strings = std::vector<std::string>;
 
 Vec3 position(const Object& o) { return o.transform().position(); }
@@ -100,7 +101,7 @@ TEST_F(TweenTest, DescriptionsReachTheirValues) {
         SCOPED_TRACE(c.name);
         Object* o = world.create(c.name);
         o->transform().setLocalEulerAngles(c.startEuler);
-        (tweens.*c.start)(*o, c.args);
+        c.start(tweens, *o, c.args);
         world.advance(0.5);
         if (c.read == euler) expectAngles(c.read(*o), c.mid);
         else expectNear(c.read(*o), c.mid);
@@ -200,7 +201,7 @@ TEST_F(TweenTest, SingleAxisIsWorldUnlessLocal) {
         if (c.rotation) parent->transform().setLocalEulerAngles({0, 90, 0});
         Object* child = world.create("child", parent);
         if (!c.rotation) child->transform().setLocalPosition({1, 0, 0});
-        (tweens.*c.start)(*child, c.args);
+        c.start(tweens, *child, c.args);
         world.advance(1);
         const Transform& t = child->transform();
         if (c.rotation) {
@@ -385,7 +386,7 @@ TEST_F(TweenTest, PathsPassThroughTheirPoints) {
         SCOPED_TRACE(c.name);
         Object* spark = world.create("spark");
         Receiver* r = receiver(spark);
-        (tweens.*c.start)(*spark, {{"path", c.path}, {"time", 3}, {"oncomplete", "Done"}});
+        c.start(tweens, *spark, {{"path", c.path}, {"time", 3}, {"oncomplete", "Done"}});
         world.advance(1);  // the start is the first point, so each node takes a third
         expectNear(position(*spark), {1, 0, 0});
         world.advance(1);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the camera components and the play-script form `expect focus NAME`.
+void registerCameraComponents();
