@@ -7,7 +7,12 @@
 #include <fstream>
 #include <new>
 
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
 #include "engine/Scheduler.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 
 namespace {
@@ -87,6 +92,63 @@ void BM_Frame(benchmark::State& state) {
     state.counters["allocs/frame"] = double(allocations.load() - before) / double(frames);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// 500 colliders in a grid before the camera, and a component casting the pointer ray each
+// frame as the box controllers do.
+class PointerRay : public Component {
+public:
+    int hits = 0;
+    void update() override {
+        Vec2 p = world().input().mousePosition();
+        if (world().physics().raycast(Camera::main(world())->screenPointToRay({p.x, p.y, 0}))) ++hits;
+    }
+    static void bind(Binder<PointerRay>&) {}
+};
+
+void colliderScene(World& world) {
+    registry().add<PointerRay>("PointerRay");
+    Object* camera = world.create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->transform().setPosition({0, 0, -30});
+    camera->add<Camera>();
+    camera->add<PointerRay>();
+    for (int i = 0; i < 500; ++i) {
+        Object* o = world.create("c" + std::to_string(i));
+        o->transform().setPosition({float(i % 25) - 12, float(i / 25) - 10, float(i % 7)});
+        o->transform().setLocalScale({0.4f, 0.4f, 0.4f});
+        o->add<BoxCollider>();
+    }
+    world.input().injectMouseMove({640, 360});
+    world.step();
+}
+
+void BM_FrameWithCollidersAndTweens(benchmark::State& state) {
+    registerBenchComponents();
+    World world;
+    colliderScene(world);
+    for (int i = 0; i < 200; ++i) {
+        Object* o = world.create("t" + std::to_string(i));
+        world.tweens().rotateBy(*o, {{"z", 1.0f}, {"time", 10.0f}, {"looptype", "loop"}});
+    }
+    for (int i = 0; i < 64; ++i) world.step();
+    long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        world.step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(allocations.load() - before) / double(frames);
+}
+BENCHMARK(BM_FrameWithCollidersAndTweens)->Unit(benchmark::kMicrosecond);
+
+void BM_RayAgainst500Colliders(benchmark::State& state) {
+    registerBenchComponents();
+    World world;
+    colliderScene(world);
+    Ray ray = Camera::main(world)->screenPointToRay({640, 360, 0});
+    for (auto _ : state) benchmark::DoNotOptimize(world.physics().raycast(ray));
+}
+BENCHMARK(BM_RayAgainst500Colliders)->Unit(benchmark::kMicrosecond);
 
 void BM_Message(benchmark::State& state) {
     registerBenchComponents();
