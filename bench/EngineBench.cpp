@@ -78,10 +78,8 @@ void busyScene(World& world) {
     world.step();
 }
 
-void BM_Frame(benchmark::State& state) {
-    registerBenchComponents();
-    World world;
-    busyScene(world);
+// Steady-state frames after a second of warm-up, with the heap allocations they make.
+void measureFrames(benchmark::State& state, World& world) {
     for (int i = 0; i < 64; ++i) world.step();
     long before = allocations.load();
     long frames = 0;
@@ -90,6 +88,13 @@ void BM_Frame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] = double(allocations.load() - before) / double(frames);
+}
+
+void BM_Frame(benchmark::State& state) {
+    registerBenchComponents();
+    World world;
+    busyScene(world);
+    measureFrames(state, world);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
@@ -130,14 +135,7 @@ void BM_FrameWithCollidersAndTweens(benchmark::State& state) {
         Object* o = world.create("t" + std::to_string(i));
         world.tweens().rotateBy(*o, {{"z", 1.0f}, {"time", 10.0f}, {"looptype", "loop"}});
     }
-    for (int i = 0; i < 64; ++i) world.step();
-    long before = allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        world.step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] = double(allocations.load() - before) / double(frames);
+    measureFrames(state, world);
 }
 BENCHMARK(BM_FrameWithCollidersAndTweens)->Unit(benchmark::kMicrosecond);
 

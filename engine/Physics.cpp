@@ -189,17 +189,26 @@ bool Physics::moveAlongAxis(Rigidbody& body, int axis, float amount, std::vector
 // Every trigger against every other collider; pairs on one object are skipped. A pair
 // whose collider is destroyed goes without an exit; a disabled or deactivated one exits.
 void Physics::updateTriggers() {
-    std::vector<Collider*> live;
+    // Each trigger against every other collider; pairs keep registration order (a before b).
+    live_.clear();
     for (Collider* c : colliders_)
-        if (c->inPhysics()) live.push_back(c);
+        if (c->inPhysics()) live_.push_back(c);
     std::vector<TriggerPair> now;
-    for (std::size_t i = 0; i < live.size(); ++i)
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            Collider* a = live[i];
-            Collider* b = live[j];
-            if (!(a->isTrigger || b->isTrigger) || &a->object() == &b->object()) continue;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]->isTrigger) continue;
+        for (std::size_t j = 0; j < live_.size(); ++j) {
+            if (j == i || (live_[j]->isTrigger && j < i)) continue;
+            Collider* a = live_[std::min(i, j)];
+            Collider* b = live_[std::max(i, j)];
+            if (&a->object() == &b->object()) continue;
             if (a->overlaps(*b)) now.push_back({a, b, a, b});
         }
+    }
+    // Pairs found from the later trigger's side were added out of order.
+    std::sort(now.begin(), now.end(), [&](const TriggerPair& p, const TriggerPair& q) {
+        auto index = [&](Collider* c) { return std::find(live_.begin(), live_.end(), c) - live_.begin(); };
+        return std::make_pair(index(p.rawA), index(p.rawB)) < std::make_pair(index(q.rawA), index(q.rawB));
+    });
 
     auto destroyedPair = [](const TriggerPair& p) {
         return !p.a.get() || !p.b.get() || p.rawA->object().destroyed() || p.rawB->object().destroyed();

@@ -61,4 +61,5 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<TriggerPair> triggerPairs_;
+    std::vector<Collider*> live_;  // scratch of updateTriggers, kept to spare the heap
 };

@@ -16,7 +16,8 @@
 
 void PointerEvents::dispatch() {
     Input& input = world_.input();
-    std::vector<Sample> samples;
+    std::vector<Sample>& samples = samples_;  // kept across frames: no allocation per frame
+    samples.clear();
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch& t = input.touch(i);
         bool ended = t.phase == TouchPhase::Ended;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -43,6 +44,7 @@ private:
         Vec2 position, delta;
         bool down, up, held;
     };
+    std::vector<Sample> samples_;
     struct PointerState {
         bool pressed = false;
         bool dragging = false;
