@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -281,7 +282,10 @@ struct BindingSceneTest : ::testing::Test {
         registry().add<Receiver>("Receiver");
         trace.clear();
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "boxwork-pointer-test";
+    // One folder per process: CTest runs the cases side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("boxwork-pointer-test-" + std::to_string(::getpid()));
+    ~BindingSceneTest() override { std::filesystem::remove_all(dir); }
     World world{config()};
     WorldConfig config() {
         std::filesystem::create_directories(dir / "scenes");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,7 +74,7 @@ struct PresentationTest : ::testing::Test {
 
     std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() /
-        ("boxwork-presentation-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+        ("boxwork-presentation-" + std::to_string(::getpid()) + "-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     World world{config(dataDir)};
 };
