@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Input.h"
@@ -99,6 +100,12 @@ void addEngineExpects() {
         double want = 0, got = 0;
         if (found == a[1] || (number(a[1], want) && number(found, got) && want == got)) return std::string();
         return a[0] + " = " + found;
+    });
+    PlayScript::addExpect("playing", 1, [](World& w, const std::vector<std::string>& a) {
+        Object* o = w.find(a[0]);
+        AudioSource* source = o ? o->get<AudioSource>() : nullptr;
+        if (!source) return "no audio source on " + a[0];
+        return source->isPlaying() ? std::string() : a[0] + " silent";
     });
     PlayScript::addExpect("field", 4, [](World& w, const std::vector<std::string>& a) {
         Object* o = w.findAny(a[0]);

@@ -1,5 +1,6 @@
 #include "app/game/GameComponents.h"
 
+#include "boxes/BoxComponents.h"
 #include "camera/CameraComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "localization/LocalizationExpects.h"
@@ -12,4 +13,5 @@ void registerGameComponents() {
     registerShellComponents();
     registerBoxSceneExpects();
     registerCameraComponents();
+    registerBoxComponents();
 }

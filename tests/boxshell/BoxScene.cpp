@@ -1,5 +1,6 @@
 #include "tests/boxshell/BoxScene.h"
 
+#include "boxes/BoxComponents.h"
 #include "camera/CameraComponents.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -25,6 +26,7 @@ void registerBoxSceneComponents() {
     registerCameraComponents();
     registerLocalizationComponents();
     registerBoxSceneExpects();
+    registerBoxComponents();
 }
 
 BoxScene::BoxScene() : world(boxData()) { registerBoxSceneComponents(); }

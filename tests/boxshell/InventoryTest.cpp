@@ -20,7 +20,8 @@ protected:
     Vec2 slotCentre(int i) { return obj("GUI/Inventory/InvPanel/Slot" + std::to_string(i)).get<UiRect>()->screenRect().center(); }
 
     // A loose item in the box on screen, with a collider to tap.
-    Object& looseItem(const std::string& name, Vec3 at = {0, 1, 0}) {
+    // In front of the box, so a tap reaches the item rather than the box's own colliders.
+    Object& looseItem(const std::string& name, Vec3 at = {0, 1, -1.5f}) {
         Object* item = world.create(name, fade().Boxes[fade().currentBox].get());
         item->transform().setPosition(at);
         item->add("BoxCollider");
@@ -65,7 +66,7 @@ TEST_F(Inventory, BoxZeroCompletesOnTheSecondOfThePair) {
         open(0);
         tap(looseItem(first));
         EXPECT_EQ(world.store().getInt("CurrentBox"), 0);
-        tap(looseItem(second, {0.5f, 1, 0}));
+        tap(looseItem(second, {0.5f, 1, -1.5f}));
         EXPECT_EQ(world.store().getInt("CurrentBox"), 1);
     }
 }

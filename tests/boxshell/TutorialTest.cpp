@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boxes/stage12/box00/Level_1.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/UiImage.h"
@@ -57,7 +58,8 @@ TEST_F(Tutorial, UnlockTipFiveSecondsAfterTheLockFocus) {
     world.advance(0.2);
     EXPECT_TRUE(on("UnlockTip"));
     // The latch opens while the lock is focused: the unlock tip makes way for the unfocus tip.
-    tips().boxPreopened = true;
+    // Box 0 copies its own flag to the tutorial every frame.
+    obj("b1").get<Level_1>()->boxPreOpened = true;
     world.step();
     EXPECT_FALSE(on("UnlockTip"));
     EXPECT_TRUE(on("UnfocusTip"));

@@ -1,0 +1,41 @@
+#include "boxes/shared/BoxPattern.h"
+
+#include "camera/ZellOrbitCam.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "engine/World.h"
+
+ZellOrbitCam* mainOrbitCam(World& world) {
+    Camera* camera = Camera::main(world);
+    return camera ? camera->object().get<ZellOrbitCam>() : nullptr;
+}
+
+Collider* colliderUnderPointer(World& world) {
+    Camera* camera = Camera::main(world);
+    if (!camera) return nullptr;
+    Vec2 pointer = world.input().mousePosition();
+    auto hit = world.physics().raycast(camera->screenPointToRay(Vec3{pointer.x, pointer.y, 0}));
+    return hit ? hit->collider : nullptr;
+}
+
+void setBoxCollider(Object* object, bool on) {
+    if (!object) return;
+    if (auto* collider = object->get<BoxCollider>()) collider->setEnabled(on);
+}
+
+void flyByFocusTable(ZellOrbitCam& camera, Object& focus, std::span<const FocusEntry> table) {
+    for (const FocusEntry& entry : table) {
+        if (focus.name() != entry.name) continue;
+        if (entry.cut)
+            camera.focusOnCut(&focus, entry.zoom, entry.yaw, entry.pitch, entry.seconds);
+        else
+            camera.focusOnSide(&focus, entry.zoom, entry.yaw, entry.pitch);
+    }
+}
+
+bool droppedOn(const Collider* draggedToSlot, std::string_view slotName) {
+    return draggedToSlot && draggedToSlot->object().name() == slotName;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+class Collider;
+class Object;
+class World;
+class ZellOrbitCam;
+
+// Pieces every box controller uses the same way.
+
+// One row of a controller's focus table: a focus point's whole name and the camera move for it.
+struct FocusEntry {
+    const char* name;
+    bool cut;  // a cut-scene flight instead of a side focus
+    float zoom, yaw, pitch;
+    float seconds;  // cut-scenes only
+};
+
+// The orbit camera on the main camera; null without one.
+ZellOrbitCam* mainOrbitCam(World& world);
+
+// The first collider under the pointer through the main camera, at any distance.
+Collider* colliderUnderPointer(World& world);
+
+// Switches the box collider of `object`, if it has one.
+void setBoxCollider(Object* object, bool on);
+
+// Flies the camera by every entry named exactly like `focus`; other names move nothing.
+void flyByFocusTable(ZellOrbitCam& camera, Object& focus, std::span<const FocusEntry> table);
+
+// Whether a drop landed on the slot named `slotName`. No collider under the pointer yet
+// means the drop went nowhere.
+bool droppedOn(const Collider* draggedToSlot, std::string_view slotName);
