@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game/GameComponents.h"
 #include "engine/Application.h"
 #include "engine/PlayScript.h"
+#include "engine/Store.h"
 #include "engine/World.h"
 
 namespace {
@@ -14,7 +17,7 @@ namespace {
 void usage() {
     std::puts(
         "usage: boxwork [--headless] [--script FILE] [--data DIR] [--save DIR|-]\n"
-        "               [--lang CODE] [--screen WxH] [--frames N] [--quiet]");
+        "               [--lang CODE] [--screen WxH] [--frames N] [--pref KEY=NUMBER] [--quiet]");
 }
 
 std::string defaultSaveDir() {
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
     long frames = -1;
     bool headless = false;
     bool quiet = false;
+    std::vector<std::pair<std::string, int>> prefs;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -57,6 +61,18 @@ int main(int argc, char** argv) {
         }
         else if (arg == "--lang") config.language = value();
         else if (arg == "--frames") frames = std::atol(value().c_str());
+        else if (arg == "--pref") {
+            // A stored whole number set before the game starts (tests, walkthroughs of later boxes).
+            std::string v = value();
+            auto eq = v.find('=');
+            char* end = nullptr;
+            long n = eq == std::string::npos ? 0 : std::strtol(v.c_str() + eq + 1, &end, 10);
+            if (eq == std::string::npos || eq == 0 || !end || *end) {
+                std::fprintf(stderr, "--pref takes KEY=NUMBER\n");
+                return 2;
+            }
+            prefs.emplace_back(v.substr(0, eq), int(n));
+        }
         else if (arg == "--screen") {
             std::string v = value();
             if (std::sscanf(v.c_str(), "%dx%d", &config.screenWidth, &config.screenHeight) != 2 ||
@@ -78,6 +94,7 @@ int main(int argc, char** argv) {
     registerGameComponents();
     World world(config);
     if (!quiet) world.log().echoTo(stdout);
+    for (auto& [key, number] : prefs) world.store().setInt(key, number);
     if (!world.openScene("MainMenu")) return 2;
 
     if (script.empty() && frames < 0) {
