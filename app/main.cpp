@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     long frames = -1;
     bool headless = false;
     bool quiet = false;
+    bool saveGiven = false;
     std::vector<std::pair<std::string, int>> prefs;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         else if (arg == "--data") config.dataDir = value();
         else if (arg == "--save") {
             config.saveDir = value();
+            saveGiven = true;
             if (config.saveDir == "-") config.saveDir.clear();  // a store in memory only
         }
         else if (arg == "--lang") config.language = value();
@@ -91,17 +93,23 @@ int main(int argc, char** argv) {
     }
     if (!headless) std::puts("boxwork: no window yet; running headless");
 
+    // Until there is a window, a plain start plays the road from the menu into box 1; it
+    // starts from a fresh store so that it can be played again and again.
+    std::string road = config.dataDir + "/play/road.play";
+    bool playRoad = script.empty() && frames < 0 && std::filesystem::exists(road);
+    if (playRoad) {
+        script = road;
+        if (!saveGiven) config.saveDir.clear();
+    } else if (script.empty() && frames < 0) {
+        frames = 600;
+    }
+
     registerGameComponents();
     World world(config);
     if (!quiet) world.log().echoTo(stdout);
     for (auto& [key, number] : prefs) world.store().setInt(key, number);
     if (!world.openScene("MainMenu")) return 2;
 
-    if (script.empty() && frames < 0) {
-        std::string road = config.dataDir + "/play/road.play";
-        if (std::filesystem::exists(road)) script = road;
-        else frames = 600;
-    }
     if (!script.empty()) {
         PlayScript play(world, stdout);
         play.setEcho(!quiet);

@@ -164,8 +164,8 @@ bool PlayScript::fail(const std::string& what) {
 
 bool PlayScript::line(const std::string& text) {
     std::vector<std::string> w = words(text, 0);
+    if (echo_ && !w.empty()) std::fprintf(out_, "[%8.3f] > %s\n", world_.time(), text.c_str());
     if (w.empty() || w[0][0] == '#') return true;
-    if (echo_) std::fprintf(out_, "[%8.3f] > %s\n", world_.time(), text.c_str());
     const std::string& cmd = w[0];
     auto need = [&](std::size_t n) { return w.size() >= n + 1; };
     auto point = [&](const std::string& spec, Vec2& p) {
