@@ -168,8 +168,8 @@ bool PlayScript::line(const std::string& text) {
     if (w.empty() || w[0][0] == '#') return true;
     const std::string& cmd = w[0];
     auto need = [&](std::size_t n) { return w.size() >= n + 1; };
-    auto point = [&](const std::string& spec, Vec2& p) {
-        auto found = target(spec);
+    auto point = [&](const std::string& name, Vec2& p) {
+        auto found = target(name);
         if (found) p = *found;
         return bool(found);
     };
@@ -256,11 +256,11 @@ bool PlayScript::expect(const std::vector<std::string>& w, const std::string& re
 
 // ---- pointer and keys
 
-std::optional<Vec2> PlayScript::target(const std::string& spec) {
-    auto colon = spec.find(':');
+std::optional<Vec2> PlayScript::target(const std::string& what) {
+    auto colon = what.find(':');
     if (colon != std::string::npos) {
-        std::string prefix = spec.substr(0, colon);
-        std::string rest = spec.substr(colon + 1);
+        std::string prefix = what.substr(0, colon);
+        std::string rest = what.substr(colon + 1);
         if (prefix == "ui") {
             Object* o = world_.find(rest);
             UiRect* rect = o ? o->get<UiRect>() : nullptr;
@@ -276,7 +276,7 @@ std::optional<Vec2> PlayScript::target(const std::string& spec) {
         if (kind != targetKinds().end()) return kind->second(world_, rest);
     }
     // An object: where its collider's centre shows on the screen.
-    Object* o = world_.find(spec);
+    Object* o = world_.find(what);
     Camera* camera = Camera::main(world_);
     if (!o || !camera) return std::nullopt;
     Collider* collider = o->get<Collider>();

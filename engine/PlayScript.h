@@ -35,7 +35,7 @@ public:
 private:
     bool line(const std::string& text);
     bool expect(const std::vector<std::string>& words, const std::string& rest);
-    std::optional<Vec2> target(const std::string& spec);
+    std::optional<Vec2> target(const std::string& what);
     void pointerDown(Vec2 p);
     void pointerMove(Vec2 p);
     void pointerUp();

@@ -154,24 +154,24 @@ void Tweens::scaleAdd(Object& object, const TweenArgs& args) { add(object, Kind:
 void Tweens::add(Object& object, Kind kind, Mode mode, const TweenArgs& args) {
     // It would end at once.
     if (object.destroyed() || !object.activeInHierarchy()) return;
-    Spec spec = read(kind, args);
+    Description description = read(kind, args);
     for (Tween& t : tweens_) {
         if (!t.live || t.object.get() != &object || t.kind != kind || t.mode != mode) continue;
-        if (same(t.spec, spec)) return;
+        if (same(t.description, description)) return;
         t.live = false;  // taken over: no completion
     }
     Tween tween;
     tween.object = ObjectRef(&object);
     tween.kind = kind;
     tween.mode = mode;
-    tween.spec = std::move(spec);
+    tween.description = std::move(description);
     tween.requested = world_.time();
     tweens_.push_back(std::move(tween));
 }
 
-Tweens::Spec Tweens::read(Kind kind, const TweenArgs& args) {
+Tweens::Description Tweens::read(Kind kind, const TweenArgs& args) {
     const char* vectorKey = kind == Kind::Move ? "position" : kind == Kind::Rotate ? "rotation" : "scale";
-    Spec s;
+    Description s;
     for (const TweenArg& arg : args) {
         std::string key = lower(arg.key);
         const TweenValue& v = arg.value;
@@ -213,7 +213,7 @@ Tweens::Spec Tweens::read(Kind kind, const TweenArgs& args) {
     return s;
 }
 
-bool Tweens::same(const Spec& a, const Spec& b) {
+bool Tweens::same(const Description& a, const Description& b) {
     for (int i = 0; i < 3; ++i)
         if (a.axis[i] != b.axis[i]) return false;
     return a.amount == b.amount && a.towardGiven == b.towardGiven && a.toward == b.toward &&
@@ -260,19 +260,19 @@ void Tweens::step(float) {
         }
         if (!advance(tweens_[i], now)) continue;
         tweens_[i].live = false;
-        const Spec& spec = tweens_[i].spec;
-        if (spec.onComplete.empty()) continue;
+        const Description& description = tweens_[i].description;
+        if (description.onComplete.empty()) continue;
         // Copies: the message may add tweens and move this one.
-        std::string method = spec.onComplete;
-        Value params = spec.params;
-        Object* target = spec.targetGiven ? spec.target.get() : object;
+        std::string method = description.onComplete;
+        Value params = description.params;
+        Object* target = description.targetGiven ? description.target.get() : object;
         if (target && !target->destroyed()) target->sendMessage(method, params);
     }
     std::erase_if(tweens_, [](const Tween& t) { return !t.live; });
 }
 
 bool Tweens::advance(Tween& t, double now) {
-    const Spec& s = t.spec;
+    const Description& s = t.description;
     double startAt = t.requested + s.delay;
     if (now < startAt) return false;
     if (!t.started) {
@@ -296,7 +296,7 @@ bool Tweens::advance(Tween& t, double now) {
 
 // Takes the start values and works out the end values; false when the tween cannot run.
 bool Tweens::begin(Tween& t) {
-    const Spec& s = t.spec;
+    const Description& s = t.description;
     Transform& tr = t.object->transform();
     t.from = current(t);
     t.end = t.from;
@@ -357,9 +357,9 @@ Vec3 Tweens::valueAt(const Tween& t, float eased) const {
 Vec3 Tweens::current(const Tween& t) const {
     const Transform& tr = t.object->transform();
     switch (t.kind) {
-        case Kind::Move: return t.spec.local ? tr.localPosition() : tr.position();
+        case Kind::Move: return t.description.local ? tr.localPosition() : tr.position();
         case Kind::Rotate:
-            return t.mode == Mode::To && !t.spec.local ? tr.eulerAngles() : tr.localEulerAngles();
+            return t.mode == Mode::To && !t.description.local ? tr.eulerAngles() : tr.localEulerAngles();
         case Kind::Scale: return tr.localScale();
     }
     return {};
@@ -369,7 +369,7 @@ void Tweens::apply(Tween& t, Vec3 value) {
     Transform& tr = t.object->transform();
     if (t.kind == Kind::Rotate) {
         // Whole angle sets from the start values: reading angles back mid-way could flip them.
-        if (t.mode == Mode::To && !t.spec.local) tr.setEulerAngles(value);
+        if (t.mode == Mode::To && !t.description.local) tr.setEulerAngles(value);
         else tr.setLocalEulerAngles(value);
         return;
     }
@@ -378,6 +378,6 @@ void Tweens::apply(Tween& t, Vec3 value) {
     for (int i = 0; i < 3; ++i)
         if (t.written[i]) v[i] = value[i];
     if (t.kind == Kind::Scale) tr.setLocalScale(v);
-    else if (t.spec.local) tr.setLocalPosition(v);
+    else if (t.description.local) tr.setLocalPosition(v);
     else tr.setPosition(v);
 }

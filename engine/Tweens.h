@@ -50,7 +50,7 @@ private:
     enum class Mode { To, By, Add, Path };
 
     // A description as read; two requests are the same tween when these match.
-    struct Spec {
+    struct Description {
         Vec3 amount;
         bool axis[3] = {false, false, false};
         ObjectRef toward;  // "position" given as an object
@@ -72,7 +72,7 @@ private:
         ObjectRef object;
         Kind kind;
         Mode mode;
-        Spec spec;
+        Description description;
         double requested = 0;  // game time of the request
         bool started = false;
         bool live = true;
@@ -84,8 +84,8 @@ private:
     };
 
     void add(Object& object, Kind kind, Mode mode, const TweenArgs& args);
-    Spec read(Kind kind, const TweenArgs& args);
-    static bool same(const Spec& a, const Spec& b);
+    Description read(Kind kind, const TweenArgs& args);
+    static bool same(const Description& a, const Description& b);
     bool begin(Tween& tween);
     bool advance(Tween& tween, double now);  // true once it has landed on its end
     void apply(Tween& tween, Vec3 value);
