@@ -2,6 +2,7 @@
 
 #include "boxes/BoxComponents.h"
 #include "camera/CameraComponents.h"
+#include "levelzero/LevelZeroComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "localization/LocalizationExpects.h"
 #include "shell/BoxSceneExpects.h"
@@ -13,5 +14,6 @@ void registerGameComponents() {
     registerShellComponents();
     registerBoxSceneExpects();
     registerCameraComponents();
+    registerLevelZeroComponents();
     registerBoxComponents();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level-zero scenes' components and the free-standing props.
+void registerLevelZeroComponents();
