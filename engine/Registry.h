@@ -22,7 +22,9 @@ public:
 
     template <class T>
     void add(const char* typeName) {
-        if (byType_.count(typeid(T))) return;
+        // The first registration of a type or a name stands; a later one would leave the
+        // other lookup pointing at a replaced entry.
+        if (byType_.count(typeid(T)) || byName_.count(typeName)) return;
         auto entry = std::make_unique<Entry>();
         entry->table.typeName = typeName;
         Binder<T> binder(entry->table);
