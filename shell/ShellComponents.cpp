@@ -12,9 +12,12 @@
 #include "shell/InventoryScript.h"
 #include "shell/LevelChange.h"
 #include "shell/Loading.h"
+#include "shell/MainMenu.h"
+#include "shell/MenuButClick.h"
 #include "shell/MenuScr.h"
 #include "shell/MusicController.h"
 #include "shell/PickItem.h"
+#include "shell/Policy.h"
 #include "shell/Tavisk.h"
 #include "shell/Tavisk_IngameAds.h"
 #include "shell/TitleShow.h"
@@ -26,6 +29,9 @@ void registerShellComponents() {
     registry().add<MusicController>("MusicController");
     registry().add<LevelChange>("LevelChange");
     registry().add<MenuScr>("MenuScr");
+    registry().add<MainMenu>("MainMenu");
+    registry().add<MenuButClick>("MenuButClick");
+    registry().add<Policy>("Policy");
     registry().add<TitleShow>("TitleShow");
     registry().add<HoldResetButton>("HoldResetButton");
     registry().add<DoubleClickFocus>("DoubleClickFocus");

@@ -39,3 +39,9 @@ void flyByFocusTable(ZellOrbitCam& camera, Object& focus, std::span<const FocusE
 bool droppedOn(const Collider* draggedToSlot, std::string_view slotName) {
     return draggedToSlot && draggedToSlot->object().name() == slotName;
 }
+
+bool blockerOn(World& world) {
+    Object* blocker = world.find("BLOCKER");
+    auto* collider = blocker ? blocker->get<BoxCollider>() : nullptr;
+    return collider && collider->enabled();
+}

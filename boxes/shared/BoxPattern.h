@@ -32,3 +32,6 @@ void flyByFocusTable(ZellOrbitCam& camera, Object& focus, std::span<const FocusE
 // Whether a drop landed on the slot named `slotName`. No collider under the pointer yet
 // means the drop went nowhere.
 bool droppedOn(const Collider* draggedToSlot, std::string_view slotName);
+
+// Whether the input blocker "BLOCKER" is up (its box collider on).
+bool blockerOn(World& world);

@@ -1,5 +1,8 @@
 #include "boxes/shared/FadeInAndOut.h"
 
+#include <vector>
+
+#include "boxes/shared/BoxPattern.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Object.h"
@@ -42,30 +45,45 @@ void makeTransparent(Material& m) {
     m.disableKeyword("_ALPHAPREMULTIPLY_ON");
     m.renderQueue = 3000;
 }
+
+// The renderer's own first `count` materials, up to the first one missing.
+std::vector<Material*> fadingMaterials(const Object& o, int count) {
+    std::vector<Material*> all = o.get<MeshRenderer>()->materials();
+    std::vector<Material*> fading;
+    for (int i = 0; i < count && i < int(all.size()) && all[i]; ++i) fading.push_back(all[i]);
+    return fading;
+}
 }  // namespace
 
-Routine fadeInAndOut(ObjectRef objectToFade, bool fadeIn, float duration) {
+Routine fadeInAndOut(ObjectRef objectToFade, bool fadeIn, float duration, MeshFade mesh) {
     float elapsed = 0;
     float from = fadeIn ? 0.f : 1.f, to = fadeIn ? 1.f : 0.f;
     Color colour{0, 0, 0, 0};
+    std::vector<Color> meshColours;  // one per fading material
     if (!objectToFade) co_return;
     Kind kind = kindOn(*objectToFade);
     if (kind == Kind::None) co_return;
     if (kind == Kind::Mesh) {
-        Material* m = objectToFade->get<MeshRenderer>()->material();
-        if (!m) co_return;
-        colour = m->color();
-        makeTransparent(*m);
+        for (Material* m : fadingMaterials(*objectToFade, mesh.materials)) {
+            meshColours.push_back(m->color());
+            makeTransparent(*m);
+        }
+        if (meshColours.empty()) co_return;
     } else {
         colour = *colourOf(*objectToFade, kind);
     }
     while (elapsed < duration) {
         elapsed += objectToFade->world().deltaTime();
-        Color c{colour.r, colour.g, colour.b, mathf::clamp01(mathf::lerpUnclamped(from, to, elapsed / duration))};
+        float alpha = mathf::clamp01(mathf::lerpUnclamped(from, to, elapsed / duration));
         if (kind == Kind::Mesh) {
-            if (Material* m = objectToFade->get<MeshRenderer>()->material()) m->setColor(c);
+            std::vector<Material*> materials = fadingMaterials(*objectToFade, int(meshColours.size()));
+            for (std::size_t i = 0; i < materials.size(); ++i) {
+                const Color& own = meshColours[i];
+                materials[i]->setColor(Color{own.r, own.g, own.b, alpha});
+            }
+            setBoxCollider(mesh.colliderOff.get(), false);
         } else {
-            *colourOf(*objectToFade, kind) = c;
+            *colourOf(*objectToFade, kind) = Color{colour.r, colour.g, colour.b, alpha};
         }
         co_await nextFrame();
         // The object may have lost the component or gone while we waited.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "boxes/stage12/box01/Level_2.h"
+#include "boxes/stage12/box05/Level_5_1.h"
+#include "camera/ZellOrbitCam.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "shell/DoubleClickFocus.h"
 #include "shell/PickItem.h"
 #include "tests/boxshell/BoxScene.h"
 
@@ -77,12 +81,15 @@ TEST_F(Inventory, ElectrodesCompleteBoxFourAndGoBackToTheirSocketInBoxFive) {
     EXPECT_EQ(world.store().getInt("CurrentBox"), 5);
 
     open(5);
-    auto* box = standIn<5>("Level_5_1", "b5_1");
-    if (!box) GTEST_SKIP() << "the real controller of b5_1 is registered";
+    auto* box = obj("b5_1").get<Level_5_1>();
+    box->nodes[2] = "e_green_Item";  // standing in the east socket
+    obj("b5_1/Sockets/razE").get<BoxCollider>()->setEnabled(false);
     Object& electrode = looseItem("e_green_Item");
     electrode.get<PickItem>()->Box7 = &obj("b5_1");
     tap(electrode);
-    EXPECT_EQ(box->removed, std::vector<std::string>{"e_green_Item"});
+    EXPECT_EQ(box->nodes[2], "");
+    EXPECT_TRUE(obj("b5_1/Sockets/razE").get<BoxCollider>()->enabled());
+    EXPECT_EQ(slots()[2], "e_green_Item");
     EXPECT_EQ(world.store().getInt("CurrentBox"), 5);
     EXPECT_FALSE(blocked());
 }
@@ -101,20 +108,20 @@ TEST_F(Inventory, AFullInventoryRefusesThePick) {
 
 TEST_F(Inventory, DropOnTheBoxReachesItsController) {
     openWithPanel(1);
-    auto* box = standIn<1>("Level_2", "b2");
-    if (!box) GTEST_SKIP() << "the real controller of b2 is registered";
-    box->accepts = "Key1_Item";
-    box->nextHint = 33;
-    Vec2 home = slotCentre(2);
-    drag(home, {W / 2.0f, H / 3.0f});
-    EXPECT_EQ(box->drops, std::vector<std::string>{"Key1_Item"});
-    EXPECT_EQ(slots()[2], "");
-    EXPECT_EQ(obj("HINTS").get<HintController>()->ShowHint, 33);
-    EXPECT_EQ(obj("GUI/Inventory/InvPanel/Slot2/item2").transform().position(),
-              obj("GUI/Inventory/InvPanel/Slot2").transform().position());
-    drag(slotCentre(3), {W / 2.0f, H / 3.0f});  // not the accepted item: it stays and comes back
-    EXPECT_EQ(slots()[3], "shtft_Item");
-    EXPECT_EQ(obj(slotIcon(3)).transform().position(), obj("GUI/Inventory/InvPanel/Slot3").transform().position());
+    auto& box = *obj("b2").get<Level_2>();
+    box.FocusOnElement(&obj("b2/focus_handle"));
+    world.advance(3);
+    box.PressOnBut();  // the keeper takes the pin at switch position 1
+    world.advance(0.5);
+    Vec2 keeper = screenPointOf(obj("b2/handle_keeper"));
+    drag(slotCentre(2), keeper);  // not this box's item: it stays and comes back
+    EXPECT_EQ(slots()[2], "Key1_Item");
+    EXPECT_EQ(obj(slotIcon(2)).transform().position(), obj("GUI/Inventory/InvPanel/Slot2").transform().position());
+    drag(slotCentre(3), keeper);
+    EXPECT_EQ(slots()[3], "");
+    EXPECT_EQ(obj("HINTS").get<HintController>()->ShowHint, 54);
+    EXPECT_EQ(obj("GUI/Inventory/InvPanel/Slot3/item3").transform().position(),
+              obj("GUI/Inventory/InvPanel/Slot3").transform().position());
 }
 
 TEST_F(Inventory, DropWithNoControllerReturnsTheIcon) {
@@ -155,13 +162,6 @@ TEST_F(Inventory, NotificationBarEndsHiddenAtMinusOne) {
 
 class DoubleTap : public BoxScene {
 protected:
-    Object& point(const std::string& name, Vec3 at) {
-        Object* p = world.create(name, fade().Boxes[fade().currentBox].get());
-        p->transform().setPosition(at);
-        p->add("BoxCollider");
-        p->add<DoubleClickFocus>()->Box = fade().Boxes[fade().currentBox];
-        return *p;
-    }
     // Releases over `points` in turn, `gap` frames apart.
     void releases(const std::vector<Object*>& points, int gap) {
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -181,23 +181,21 @@ TEST_F(DoubleTap, TwoQuickReleasesOnOnePointFocusIt) {
         int gap;  // frames between releases, 1/64 s each
         int points;
         int taps;
-        std::size_t focuses;
-    } cases[] = {{19, 1, 2, 1}, {20, 1, 2, 0}, {8, 1, 3, 1}, {8, 2, 2, 0}};
+        bool focuses;
+    } cases[] = {{19, 1, 2, true}, {20, 1, 2, false}, {8, 1, 3, true}, {8, 2, 2, false}};
     for (auto c : cases) {
         SCOPED_TRACE(c.gap * 10 + c.points);
         open(1);
-        auto* box = standIn<1>("Level_2", "b2");
-        if (!box) GTEST_SKIP() << "the real controller of b2 is registered";
         world.advance(1);
-        Object& a = point("focus_a", {-0.5f, 1, 0});
-        Object& b = point("focus_b", {0.5f, 1, 0});
+        Object& a = obj("b2/focus_handle");
+        Object& b = obj("b2/focus_switcher");
         std::vector<Object*> order;
         for (int i = 0; i < c.taps; ++i) order.push_back(c.points == 2 && i % 2 ? &b : &a);
+        // Over the point first, so the press does not also turn the camera away from it.
+        world.input().injectMouseMove(screenPointOf(a));
+        world.step();
         releases(order, c.gap);
-        EXPECT_EQ(box->focused.size(), c.focuses);
-        if (c.focuses) {
-            EXPECT_EQ(box->focused[0], "focus_a");
-        }
+        EXPECT_EQ(Camera::main(world)->object().get<ZellOrbitCam>()->CurrentFocus, c.focuses ? "focus_handle" : "");
     }
 }
 

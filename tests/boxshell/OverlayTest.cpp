@@ -122,6 +122,7 @@ TEST_F(Overlay, HintShowsOnlyAfterAWatchedVideo) {
     for (auto c : cases) {
         SCOPED_TRACE(int(c.outcome));
         openScene(1);
+        world.step();  // the box starts and writes its first hint
         obj("HINTS").get<HintController>()->ShowHint = 57;
         click("GUI/UIButs/HintBut");
         slide();

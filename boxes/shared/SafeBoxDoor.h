@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+// A door hinged about its local z axis, turned by a circular drag between two limits;
+// it opens when brought to `min`.
+class SafeBoxDoor : public Component {
+public:
+    Vec3 v3StartRot;
+    Vec2 v2Axis;
+    float fStartAngle = 0;
+    ObjectRef Box;
+    float min = 0;
+    float max = 0;
+    bool dOpened = false;
+
+    void update() override;
+    void onPointerDown() override;
+    void onPointerDrag() override;
+
+    void ApplyMaxValue(float value);
+
+    static void bind(Binder<SafeBoxDoor>& b);
+};
