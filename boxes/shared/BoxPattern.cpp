@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
+#include "shell/HintController.h"
 
 ZellOrbitCam* mainOrbitCam(World& world) {
     Camera* camera = Camera::main(world);
@@ -44,4 +45,23 @@ bool blockerOn(World& world) {
     Object* blocker = world.find("BLOCKER");
     auto* collider = blocker ? blocker->get<BoxCollider>() : nullptr;
     return collider && collider->enabled();
+}
+
+bool focusByTable(World& world, Object& focus, std::string& currentFocus, std::span<const FocusEntry> table) {
+    currentFocus = focus.name();
+    setBoxCollider(&focus, false);
+    ZellOrbitCam* camera = mainOrbitCam(world);
+    if (!camera) return false;
+    camera->SetMinZoom(1);
+    flyByFocusTable(*camera, focus, table);
+    return true;
+}
+
+void showHint(Object* hints, int labelID) {
+    if (!hints) return;
+    if (auto* controller = hints->get<HintController>()) controller->ShowHint = labelID;
+}
+
+void leaveFocus(World& world) {
+    if (ZellOrbitCam* camera = mainOrbitCam(world)) camera->unFocusCamera();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 class Collider;
@@ -28,6 +29,16 @@ void setBoxCollider(Object* object, bool on);
 
 // Flies the camera by every entry named exactly like `focus`; other names move nothing.
 void flyByFocusTable(ZellOrbitCam& camera, Object& focus, std::span<const FocusEntry> table);
+
+// The steps every controller's FocusOnElement begins with: the name recorded, the point's box
+// collider off, the camera's minimum zoom 1, then the flight by the table. False without a camera.
+bool focusByTable(World& world, Object& focus, std::string& currentFocus, std::span<const FocusEntry> table);
+
+// Writes a hint's label id into the HintController on `hints`, if it carries one.
+void showHint(Object* hints, int labelID);
+
+// Leaves the camera's focus.
+void leaveFocus(World& world);
 
 // Whether a drop landed on the slot named `slotName`. No collider under the pointer yet
 // means the drop went nowhere.

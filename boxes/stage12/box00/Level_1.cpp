@@ -62,13 +62,7 @@ void Level_1::gateColliders() {
 }
 
 void Level_1::FocusOnElement(Object* focus) {
-    if (!focus) return;
-    CurrentFocus = focus->name();
-    DisableBoxCollider(focus);
-    ZellOrbitCam* camera = mainOrbitCam(world());
-    if (!camera) return;
-    camera->SetMinZoom(1);
-    flyByFocusTable(*camera, *focus, focusTable);
+    if (!focus || !focusByTable(world(), *focus, CurrentFocus, focusTable)) return;
     bool tellsTutorial = CurrentFocus == "focus_button" || CurrentFocus == "focus_lock";
     if (tellsTutorial && TutorialController)
         if (auto* tutorial = TutorialController->get<::TutorialController>()) {
@@ -99,8 +93,7 @@ void Level_1::DoorOpenDelay() { butPressed = true; }
 void Level_1::SendHint() { showHint(52); }
 
 void Level_1::showHint(int labelID) {
-    if (HintController)
-        if (auto* hints = HintController->get<::HintController>()) hints->ShowHint = labelID;
+    ::showHint(HintController.get(), labelID);
 }
 
 void Level_1::BoxOpen() {
@@ -134,7 +127,7 @@ void Level_1::Focus() {
 }
 
 void Level_1::unFocus() {
-    if (ZellOrbitCam* camera = mainOrbitCam(world())) camera->unFocusCamera();
+    leaveFocus(world());
 }
 
 void Level_1::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }

@@ -73,13 +73,7 @@ void Level_2::gateColliders() {
 }
 
 void Level_2::FocusOnElement(Object* focus) {
-    if (!focus) return;
-    CurrentFocus = focus->name();
-    DisableBoxCollider(focus);
-    ZellOrbitCam* camera = mainOrbitCam(world());
-    if (!camera) return;
-    camera->SetMinZoom(1);
-    flyByFocusTable(*camera, *focus, focusTable);
+    if (!focus || !focusByTable(world(), *focus, CurrentFocus, focusTable)) return;
     if (CurrentFocus == "focus_handle")
         if (auto* tips = tutorial()) tips->CallInvTip();
 }
@@ -171,7 +165,7 @@ void Level_2::Focus() {
 }
 
 void Level_2::unFocus() {
-    if (ZellOrbitCam* camera = mainOrbitCam(world())) camera->unFocusCamera();
+    leaveFocus(world());
 }
 
 void Level_2::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }
@@ -179,8 +173,7 @@ void Level_2::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }
 void Level_2::DisableBoxCollider(Object* obj) { setBoxCollider(obj, false); }
 
 void Level_2::showHint(int labelID) {
-    if (HintController)
-        if (auto* hints = HintController->get<::HintController>()) hints->ShowHint = labelID;
+    ::showHint(HintController.get(), labelID);
 }
 
 ::TutorialController* Level_2::tutorial() const {

@@ -73,13 +73,7 @@ void Level_3::gateColliders() {
 }
 
 void Level_3::FocusOnElement(Object* focus) {
-    if (!focus) return;
-    CurrentFocus = focus->name();
-    DisableBoxCollider(focus);
-    ZellOrbitCam* camera = mainOrbitCam(world());
-    if (!camera) return;
-    camera->SetMinZoom(1);
-    flyByFocusTable(*camera, *focus, focusTable);
+    if (focus) focusByTable(world(), *focus, CurrentFocus, focusTable);
 }
 
 void Level_3::CheckItemAndSlot(std::string item) {
@@ -133,12 +127,11 @@ void Level_3::BoxOpen() {
 }
 
 void Level_3::showHint(int labelID) {
-    if (HintController)
-        if (auto* hints = HintController->get<::HintController>()) hints->ShowHint = labelID;
+    ::showHint(HintController.get(), labelID);
 }
 
 void Level_3::unFocus() {
-    if (ZellOrbitCam* camera = mainOrbitCam(world())) camera->unFocusCamera();
+    leaveFocus(world());
 }
 
 void Level_3::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }

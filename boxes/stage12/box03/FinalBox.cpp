@@ -47,7 +47,7 @@ void FinalBox::open() {
     if (SoundOpen)
         if (auto* sound = SoundOpen->get<AudioSource>()) sound->play();
     setBoxCollider(Magnet.get(), true);
-    if (ZellOrbitCam* camera = mainOrbitCam(world())) camera->unFocusCamera();
+    leaveFocus(world());
     if (Box)
         if (auto* level = Box->get<Level_3_1>()) level->BoxOpened = true;
 }

@@ -53,13 +53,7 @@ void Level_3_1::gateColliders() {
 }
 
 void Level_3_1::FocusOnElement(Object* focus) {
-    if (!focus) return;
-    CurrentFocus = focus->name();
-    DisableBoxCollider(focus);
-    ZellOrbitCam* camera = mainOrbitCam(world());
-    if (!camera) return;
-    camera->SetMinZoom(1);
-    flyByFocusTable(*camera, *focus, focusTable);
+    if (focus) focusByTable(world(), *focus, CurrentFocus, focusTable);
 }
 
 void Level_3_1::CheckItemAndSlot(std::string item) {
@@ -72,8 +66,7 @@ void Level_3_1::CheckItemAndSlot(std::string item) {
 }
 
 void Level_3_1::SendHint(int label) {
-    if (HintController)
-        if (auto* hints = HintController->get<::HintController>()) hints->ShowHint = label;
+    ::showHint(HintController.get(), label);
 }
 
 void Level_3_1::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }

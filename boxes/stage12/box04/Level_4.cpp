@@ -82,13 +82,7 @@ void Level_4::gateColliders() {
 }
 
 void Level_4::FocusOnElement(Object* focus) {
-    if (!focus) return;
-    CurrentFocus = focus->name();
-    DisableBoxCollider(focus);
-    ZellOrbitCam* camera = mainOrbitCam(world());
-    if (!camera) return;
-    camera->SetMinZoom(1);
-    flyByFocusTable(*camera, *focus, focusTable);
+    if (focus) focusByTable(world(), *focus, CurrentFocus, focusTable);
 }
 
 void Level_4::CheckItemAndSlot(std::string item) {
@@ -125,8 +119,7 @@ void Level_4::BoxOpen() {
 }
 
 void Level_4::SendHint(int label) {
-    if (HintController)
-        if (auto* hints = HintController->get<::HintController>()) hints->ShowHint = label;
+    ::showHint(HintController.get(), label);
 }
 
 void Level_4::Focus() {
@@ -134,7 +127,7 @@ void Level_4::Focus() {
 }
 
 void Level_4::unFocus() {
-    if (ZellOrbitCam* camera = mainOrbitCam(world())) camera->unFocusCamera();
+    leaveFocus(world());
 }
 
 void Level_4::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }

@@ -63,11 +63,6 @@ void Level_5_1::gateColliders() {
 
 void Level_5_1::FocusOnElement(Object* focus) {
     if (!focus) return;
-    CurrentFocus = focus->name();
-    DisableBoxCollider(focus);
-    ZellOrbitCam* camera = mainOrbitCam(world());
-    if (!camera) return;
-    camera->SetMinZoom(1);
     // With the keeper open the front view looks down onto the lamp.
     const std::array<FocusEntry, 9> focusTable = {{
         {"focus_up", false, 3.3f, 5, 50, 0},
@@ -80,7 +75,7 @@ void Level_5_1::FocusOnElement(Object* focus) {
         {"focus_door_cut", true, 5, 132, 5, 2.5f},
         {"focus_front_cut", true, 5, 222, 35, 2.5f},
     }};
-    flyByFocusTable(*camera, *focus, focusTable);
+    focusByTable(world(), *focus, CurrentFocus, focusTable);
 }
 
 void Level_5_1::CheckItemAndSlot(std::string item) {
@@ -160,12 +155,11 @@ void Level_5_1::lightBeam(int i) {
 }
 
 void Level_5_1::SendHint(int label) {
-    if (HintController)
-        if (auto* hints = HintController->get<::HintController>()) hints->ShowHint = label;
+    ::showHint(HintController.get(), label);
 }
 
 void Level_5_1::unFocus() {
-    if (ZellOrbitCam* camera = mainOrbitCam(world())) camera->unFocusCamera();
+    leaveFocus(world());
 }
 
 void Level_5_1::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }
