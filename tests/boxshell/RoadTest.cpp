@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Ads.h"
+#include "engine/Animation.h"
+#include "engine/AnimationClip.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
@@ -142,12 +144,17 @@ TEST_F(Road, NextBringsTheNextBoxBehindTheFade) {
 
 TEST_F(Road, LeavingTheSixthBoxStartsItsCameraAnimationOnce) {
     open(6);
-    auto* box = standIn<6>("Level_5_2", "b5_2");
-    if (!box) GTEST_SKIP() << "the real controller of b5_2 is registered";
+    Animation& cut = *obj("b5_2/CutCamera").get<Animation>();
+    const float clipLength = cut.clipNamed("camera_fin_anim")->length;
     completeAndWaitForPanel();
+    EXPECT_FALSE(cut.isPlaying("camera_fin_anim"));
     click("GUI/CompletePanel/NextBut");
-    fade().OnButtonClick("NEXT");
-    EXPECT_EQ(box->camAnims, 1);
+    EXPECT_TRUE(cut.isPlaying("camera_fin_anim"));
+    world.advance(clipLength / 2);
+    fade().OnButtonClick("NEXT");  // a second tap during the slide
+    // Played once, the clip is over by now; a second start would still be running.
+    world.advance(clipLength / 2 + 0.1);
+    EXPECT_FALSE(cut.isPlaying("camera_fin_anim"));
 }
 
 TEST_F(Road, StageTitleAndMusicAtStageStarts) {

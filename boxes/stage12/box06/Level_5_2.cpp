@@ -12,7 +12,6 @@
 #include "engine/Object.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "shell/HintController.h"
 #include "shell/ImageFade.h"
 #include "shell/InventoryScript.h"
 #include "shell/MusicController.h"
@@ -100,13 +99,7 @@ void Level_5_2::gateColliders() {
 }
 
 void Level_5_2::FocusOnElement(Object* focus) {
-    if (!focus) return;
-    CurrentFocus = focus->name();
-    DisableBoxCollider(focus);
-    ZellOrbitCam* camera = mainOrbitCam(world());
-    if (!camera) return;
-    camera->SetMinZoom(1);
-    flyByFocusTable(*camera, *focus, focusTable);
+    if (!focus || !focusByTable(world(), *focus, CurrentFocus, focusTable)) return;
     if (CurrentFocus == "focus_buts") {
         // Each visit to the pad starts both entries afresh.
         num = 0;
@@ -169,7 +162,7 @@ bool Level_5_2::enterDigit(std::vector<int>& entries, int digit) {
     // A place that already holds a digit keeps it, and the count stays.
     if (num < int(entries.size()) && entries[num] == 0) {
         entries[num] = digit;
-        if (num < digitsPerCode) ++num;
+        ++num;
     }
     return num == digitsPerCode;
 }
@@ -272,14 +265,9 @@ void Level_5_2::OpenPortal() {
 
 void Level_5_2::SendHint() { showHint(52); }
 
-void Level_5_2::showHint(int labelID) {
-    if (HintController)
-        if (auto* hints = HintController->get<::HintController>()) hints->ShowHint = labelID;
-}
+void Level_5_2::showHint(int labelID) { ::showHint(HintController.get(), labelID); }
 
-void Level_5_2::unFocus() {
-    if (ZellOrbitCam* camera = mainOrbitCam(world())) camera->unFocusCamera();
-}
+void Level_5_2::unFocus() { leaveFocus(world()); }
 
 void Level_5_2::EnableBoxCollider(Object* obj) { setBoxCollider(obj, true); }
 

@@ -8,7 +8,6 @@
 #include "engine/Object.h"
 #include "engine/Rigidbody.h"
 #include "engine/World.h"
-#include "shell/HintController.h"
 
 namespace {
 Vec3 pointer(World& world) {
@@ -32,8 +31,7 @@ void mouseDrag_hid::onTriggerEnter(Collider& other) {
     if (partPulled || other.object().name() != "end_point_hid") return;
     if (auto* level = Box ? Box->get<Level_5_2>() : nullptr) {
         level->hid_opened = true;
-        if (level->HintController)
-            if (auto* hints = level->HintController->get<HintController>()) hints->ShowHint = 112;
+        showHint(level->HintController.get(), 112);
     }
     partPulled = true;
     // Out of its guide, the part falls.
