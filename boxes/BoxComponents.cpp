@@ -25,6 +25,29 @@
 #include "boxes/stage12/box05/NixieScript.h"
 #include "boxes/stage12/box06/Level_5_2.h"
 #include "boxes/stage12/box06/mouseDrag_hid.h"
+#include "boxes/stage34/box07/Baraban_script.h"
+#include "boxes/stage34/box07/CheckCollider.h"
+#include "boxes/stage34/box07/Level_egy_b1.h"
+#include "boxes/stage34/box08/Level_eb2.h"
+#include "boxes/stage34/box08/RichagDrag.h"
+#include "boxes/stage34/box08/Side_Buts_code.h"
+#include "boxes/stage34/box08/SlidingPuzzle.h"
+#include "boxes/stage34/box08/rearGate.h"
+#include "boxes/stage34/box09/Bottle.h"
+#include "boxes/stage34/box09/Level_8_1.h"
+#include "boxes/stage34/box09/PuzzleCross.h"
+#include "boxes/stage34/box10/GlowLampsPuz.h"
+#include "boxes/stage34/box10/Level_5.h"
+#include "boxes/stage34/box10/keypadPuzzleScr.h"
+#include "boxes/stage34/box11/Level_sb1.h"
+#include "boxes/stage34/box11/Safe_keypad.h"
+#include "boxes/stage34/box11/Scan_Hold.h"
+#include "boxes/stage34/box12/GestureBehaviour.h"
+#include "boxes/stage34/box12/KeyCoder.h"
+#include "boxes/stage34/box12/Level_sb2.h"
+#include "boxes/stage34/box12/butPress.h"
+#include "boxes/stage34/box13/DotPuzzle.h"
+#include "boxes/stage34/box13/Level_11.h"
 #include "engine/Registry.h"
 
 void registerBoxComponents() {
@@ -53,4 +76,27 @@ void registerBoxComponents() {
     registry().add<ButPress>("ButPress");
     registry().add<Level_5_2>("Level_5_2");
     registry().add<mouseDrag_hid>("mouseDrag_hid");
+    registry().add<Level_eb2>("Level_eb2");
+    registry().add<Side_Buts_code>("Side_Buts_code");
+    registry().add<RichagDrag>("RichagDrag");
+    registry().add<SlidingPuzzle>("SlidingPuzzle");
+    registry().add<rearGate>("rearGate");
+    registry().add<Level_egy_b1>("Level_egy_b1");
+    registry().add<Baraban_script>("Baraban_script");
+    registry().add<CheckCollider>("CheckCollider");
+    registry().add<Level_sb1>("Level_sb1");
+    registry().add<Safe_keypad>("Safe_keypad");
+    registry().add<Scan_Hold>("Scan_Hold");
+    registry().add<Level_sb2>("Level_sb2");
+    registry().add<GestureBehaviour>("GestureBehaviour");
+    registry().add<KeyCoder>("KeyCoder");
+    registry().add<butPress>("butPress");
+    registry().add<Level_5>("Level_5");
+    registry().add<GlowLampsPuz>("GlowLampsPuz");
+    registry().add<keypadPuzzleScr>("keypadPuzzleScr");
+    registry().add<Level_11>("Level_11");
+    registry().add<DotPuzzle>("DotPuzzle");
+    registry().add<Level_8_1>("Level_8_1");
+    registry().add<PuzzleCross>("PuzzleCross");
+    registry().add<Bottle>("Bottle");
 }

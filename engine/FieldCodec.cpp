@@ -136,3 +136,21 @@ std::string PlainCodec<ObjectRef>::read(const json& j, ObjectRef& out, LoadConte
 }
 template <>
 std::string PlainCodec<ObjectRef>::show(const ObjectRef& v) { return v ? v->name() : "null"; }
+
+std::string FieldCodec<std::vector<bool>>::read(const nlohmann::json& j, std::vector<bool>& out, LoadContext& ctx) {
+    if (!jsonAccess::isArray(j)) return "expected a list";
+    out.assign(jsonAccess::size(j), false);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        bool flag = false;
+        std::string err = FieldCodec<bool>::read(jsonAccess::at(j, i), flag, ctx);
+        if (!err.empty()) return "item " + std::to_string(i) + ": " + err;
+        out[i] = flag;
+    }
+    return "";
+}
+
+std::string FieldCodec<std::vector<bool>>::show(const std::vector<bool>& v) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < v.size(); ++i) s += std::string(i ? "," : "") + (v[i] ? "true" : "false");
+    return s + "]";
+}

@@ -127,3 +127,10 @@ struct FieldCodec<std::vector<X>> {
         return s + "]";
     }
 };
+
+// A list of flags: std::vector<bool> hands out proxies, not references, so it has its own codec.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static std::string read(const nlohmann::json& j, std::vector<bool>& out, LoadContext& ctx);
+    static std::string show(const std::vector<bool>& v);
+};

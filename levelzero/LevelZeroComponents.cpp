@@ -7,8 +7,14 @@
 #include "levelzero/CameraMove.h"
 #include "levelzero/Clamper.h"
 #include "levelzero/DoorScript.h"
+#include "levelzero/Gate.h"
+#include "levelzero/GemPuzzleScr.h"
+#include "levelzero/Level0Controller.h"
 #include "levelzero/LineRendererTest.h"
+#include "levelzero/Menu_Sound.h"
+#include "levelzero/NewBehaviourScript.h"
 #include "levelzero/ObjectRotate.h"
+#include "levelzero/PowerExit.h"
 #include "levelzero/Script.h"
 #include "levelzero/SmoothSpin.h"
 #include "levelzero/SparkAnimPath.h"
@@ -30,8 +36,14 @@ void registerLevelZeroComponents() {
     registry().add<CameraMove>("CameraMove");
     registry().add<Clamper>("Clamper");
     registry().add<DoorScript>("DoorScript");
+    registry().add<Gate>("Gate");
+    registry().add<GemPuzzleScr>("GemPuzzleScr");
+    registry().add<Level0Controller>("Level0Controller");
     registry().add<LineRendererTest>("LineRendererTest");
+    registry().add<Menu_Sound>("Menu_Sound");
+    registry().add<NewBehaviourScript>("NewBehaviourScript");
     registry().add<ObjectRotate>("ObjectRotate");
+    registry().add<PowerExit>("PowerExit");
     registry().add<Script>("Script");
     registry().add<SmoothSpin>("SmoothSpin");
     registry().add<SparkAnimPath>("SparkAnimPath");

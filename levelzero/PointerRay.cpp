@@ -10,11 +10,11 @@ bool primaryButtonDown(World& world) { return world.input().mouseButton(0); }
 
 bool primaryButtonReleased(World& world) { return world.input().mouseButtonUp(0); }
 
-std::optional<RaycastHit> hitUnderPointer(World& world) {
+std::optional<RaycastHit> hitUnderPointer(World& world, float maxDistance) {
     Camera* camera = Camera::main(world);
     if (!camera) return std::nullopt;
     Vec2 p = world.input().mousePosition();
-    return world.physics().raycast(camera->screenPointToRay({p.x, p.y, 0}));
+    return world.physics().raycast(camera->screenPointToRay({p.x, p.y, 0}), maxDistance);
 }
 
 float pointerAngleAbout(World& world, Vec3 screenPoint) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <optional>
 
 #include "engine/Ray.h"
@@ -9,7 +10,7 @@ class World;
 // and the ray from the main camera through the pointer.
 bool primaryButtonDown(World& world);
 bool primaryButtonReleased(World& world);
-std::optional<RaycastHit> hitUnderPointer(World& world);
+std::optional<RaycastHit> hitUnderPointer(World& world, float maxDistance = INFINITY);
 // The pointer's angle about a screen point, atan2(dy, dx) in degrees.
 float pointerAngleAbout(World& world, Vec3 screenPoint);
 
