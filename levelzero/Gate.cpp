@@ -82,9 +82,15 @@ void Gate::followTouches() {
     }
 }
 
-void Gate::pressBut(int but) { (but == 0 ? lbsel : rbsel) = true; }
+void Gate::pressBut(int but) {
+    if (but == 0) lbsel = true;
+    else rbsel = true;
+}
 
-void Gate::releaseBut(int but) { (but == 0 ? lbsel : rbsel) = false; }
+void Gate::releaseBut(int but) {
+    if (but == 0) lbsel = false;
+    else rbsel = false;
+}
 
 void Gate::AnimEnded(bool anim) {
     if (leftBstate == 3 && rightBstate == 3) fadeShield();

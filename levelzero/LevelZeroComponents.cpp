@@ -9,12 +9,14 @@
 #include "levelzero/DoorScript.h"
 #include "levelzero/Gate.h"
 #include "levelzero/GemPuzzleScr.h"
+#include "levelzero/HiboxL0.h"
 #include "levelzero/Level0Controller.h"
 #include "levelzero/LineRendererTest.h"
 #include "levelzero/Menu_Sound.h"
 #include "levelzero/NewBehaviourScript.h"
 #include "levelzero/ObjectRotate.h"
 #include "levelzero/PowerExit.h"
+#include "levelzero/RazemiL0.h"
 #include "levelzero/Script.h"
 #include "levelzero/SmoothSpin.h"
 #include "levelzero/SparkAnimPath.h"
@@ -38,12 +40,14 @@ void registerLevelZeroComponents() {
     registry().add<DoorScript>("DoorScript");
     registry().add<Gate>("Gate");
     registry().add<GemPuzzleScr>("GemPuzzleScr");
+    registry().add<HiboxL0>("HiboxL0");
     registry().add<Level0Controller>("Level0Controller");
     registry().add<LineRendererTest>("LineRendererTest");
     registry().add<Menu_Sound>("Menu_Sound");
     registry().add<NewBehaviourScript>("NewBehaviourScript");
     registry().add<ObjectRotate>("ObjectRotate");
     registry().add<PowerExit>("PowerExit");
+    registry().add<RazemiL0>("RazemiL0");
     registry().add<Script>("Script");
     registry().add<SmoothSpin>("SmoothSpin");
     registry().add<SparkAnimPath>("SparkAnimPath");

@@ -113,6 +113,9 @@ void ImageFade::LoadNextBox() {
         callByName(loader, "MusicController", "MusicFadeControl", false);
     }
     auto* inventory = Inventory ? Inventory->get<InventoryScript>() : nullptr;
+    // Box 1's prize has no icon and no later use; held for the rest of the run it would leave
+    // box 9 a slot short of the four items it needs at once.
+    if (inventory && currentBox == 2) inventory->UseItemFromInventory("box_3");
     if (inventory && currentBox == 4) inventory->UseItemFromInventory("paper_Item");
     if (inventory && currentBox == 10) inventory->UseItemFromInventory("scroll_Item");
 }

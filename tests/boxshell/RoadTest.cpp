@@ -115,6 +115,7 @@ TEST_F(Road, NextBringsTheNextBoxBehindTheFade) {
         SCOPED_TRACE(box);
         open(box);
         if (box == 9) inventory().PutItemToInventory("scroll_Item", false);
+        if (box == 1) inventory().PutItemToInventory("box_3", false);
         int interstitials = world.ads().counts().interstitialsShown;
         completeAndWaitForPanel();
         click("GUI/CompletePanel/NextBut");
@@ -133,6 +134,9 @@ TEST_F(Road, NextBringsTheNextBoxBehindTheFade) {
         auto held = slots();
         bool paper = std::find(held.begin(), held.end(), "paper_Item") != held.end();
         bool scroll = std::find(held.begin(), held.end(), "scroll_Item") != held.end();
+        if (box == 1) {
+            EXPECT_EQ(std::find(held.begin(), held.end(), "box_3"), held.end());
+        }
         if (box == 3) {
             EXPECT_FALSE(paper);
         }

@@ -130,6 +130,18 @@ TEST_F(LevelDevice, StartLoadsTheLevelShownWhenTheDelayEnds) {
     EXPECT_NEAR(x("PowerExit/StartBut"), 3.463f, 1e-6);  // a fresh scene: the button is out again
 }
 
+TEST_F(LevelDevice, StartOpensEachLevelsScene) {
+    const char* const scenes[] = {"Level0", "Level1", "Level2"};
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        openDevice(level);
+        tap("PowerExit/StartBut");
+        world.advance(2.1);
+        EXPECT_EQ(world.sceneName(), scenes[level]);
+        EXPECT_FALSE(world.sceneError());
+    }
+}
+
 TEST_F(LevelDevice, TheLinkButtonStaysInAndMakesTheNextInfoPressClose) {
     openDevice(0);
     tap("PowerExit/LinkBut");
