@@ -23,12 +23,6 @@ protected:
     }
     Level_1& level() { return *obj("b1").get<Level_1>(); }
     Sphpin& pin() { return *obj("b1/Latch/LatchPin").get<Sphpin>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
-    }
     void focus(const std::string& path) {
         level().FocusOnElement(&obj(path));
         world.advance(3);

@@ -23,14 +23,8 @@ protected:
     Object& handleObject() { return *level().Handle; }  // moves under the door at the end of its turn
     HandleScript& handle() { return *handleObject().get<HandleScript>(); }
     SafeBoxDoor& hinge() { return *obj("b2/Door").get<SafeBoxDoor>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
     bool colliderOn(Object& o) { return o.get<BoxCollider>()->enabled(); }
     bool colliderOn(const std::string& path) { return colliderOn(obj(path)); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
-    }
     void focus(const std::string& name) {
         level().FocusOnElement(&obj("b2/" + name));
         world.advance(3);

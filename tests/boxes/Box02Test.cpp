@@ -18,22 +18,11 @@ class Box02 : public BoxScene {
 protected:
     Box02() { open(2); }
     Level_3& level() { return *obj("b3").get<Level_3>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
     Object& bolt() { return obj("b3/Shtift"); }
     float boltX() { return bolt().transform().position().x; }
     Vec2 colliderPoint(const std::string& path) {
         Vec3 p = Camera::main(world)->worldToScreenPoint(obj(path).get<BoxCollider>()->shape().center);
         return {p.x, p.y};
-    }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
-    }
-    void button(bool down) {
-        world.input().injectMouseButton(0, down);
-        world.step();
     }
     void focus(const std::string& path) {
         level().FocusOnElement(&obj(path));

@@ -27,9 +27,6 @@ protected:
     TwoButsPuzzle& puzzle() { return *obj("b4/Buttons").get<TwoButsPuzzle>(); }
     FinalBox& drawer() { return *obj("b4/Drawer").get<FinalBox>(); }
     HexBoltScript& bolt() { return *obj("b4/Bolt").get<HexBoltScript>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
     Vec3 drawerAt() { return obj("b4/Drawer").transform().position(); }
     void focus(const std::string& path) {
         level().FocusOnElement(&obj(path));

@@ -22,8 +22,6 @@ protected:
     }
     Level_4& level() { return *obj("b5").get<Level_4>(); }
     LockerDrag& lever() { return *obj("b5/Lock").get<LockerDrag>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
     BoxCollider& collider(const std::string& path) { return *obj(path).get<BoxCollider>(); }
     Transform& magnet() { return obj("b5/Magnet").transform(); }
     float leverX() { return obj("b5/Lock").transform().localRotation().x; }
@@ -31,10 +29,6 @@ protected:
     void focus(const std::string& path) {
         level().FocusOnElement(&obj(path));
         world.advance(3);
-    }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
     }
     void press(Object& o) {
         pointerAt(screenPointOf(o));

@@ -23,15 +23,8 @@ protected:
     }
     Level_5_1& level() { return *obj("b5_1").get<Level_5_1>(); }
     NixieScript& board() { return *obj("b5_1/NixieBoard").get<NixieScript>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
     bool lit(int beam) { return level().lightBeams[beam]->activeSelf(); }
     bool beamSound() { return obj("b5_1/LightBeams").get<AudioSource>()->isPlaying(); }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
-    }
     void focus(const std::string& path) {
         level().FocusOnElement(&obj(path));
         world.advance(3);

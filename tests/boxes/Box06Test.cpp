@@ -31,9 +31,6 @@ protected:
         world.step();  // the box wakes in the overlay's start; its own start follows
     }
     Level_5_2& level() { return *obj("b5_2").get<Level_5_2>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
     bool playing(const std::string& path, const std::string& clip) {
         return obj(path).get<Animation>()->isPlaying(clip);
     }

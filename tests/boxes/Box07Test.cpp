@@ -28,9 +28,6 @@ protected:
         world.step();  // the box wakes in the overlay's start; its own start follows
     }
     Level_egy_b1& level() { return *obj("b7").get<Level_egy_b1>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
     float height(const std::string& path) { return obj(path).transform().position().y; }
     bool logged(const std::string& line) { return world.log().contains(line); }
     void focus(const std::string& path) {

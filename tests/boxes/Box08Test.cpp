@@ -30,9 +30,6 @@ protected:
     SlidingPuzzle& tiles() { return *obj("b8/SlidingTiles").get<SlidingPuzzle>(); }
     rearGate& gate() { return *obj("b8/RearGate").get<rearGate>(); }
     RichagDrag& lever() { return *obj("b8/Richag").get<RichagDrag>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
     bool logged(const std::string& text) { return world.log().findFrom(0, text) >= 0; }
     float x(const std::string& path) { return obj(path).transform().position().x; }
     float z(const std::string& path) { return obj(path).transform().position().z; }
@@ -43,10 +40,6 @@ protected:
     Vec2 colliderPoint(const std::string& path) {
         Vec3 p = Camera::main(world)->worldToScreenPoint(obj(path).get<BoxCollider>()->shape().center);
         return {p.x, p.y};
-    }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
     }
     void touch(int finger, TouchPhase phase, Vec2 p) {
         world.input().injectTouch(finger, phase, p);

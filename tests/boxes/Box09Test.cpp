@@ -28,9 +28,6 @@ protected:
     }
     Level_8_1& level() { return *obj("b8_1").get<Level_8_1>(); }
     PuzzleCross& grid() { return *obj("b8_1/AirDoor").get<PuzzleCross>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
     bool playing(const std::string& path, const std::string& clip) {
         return obj(path).get<Animation>()->isPlaying(clip);
     }

@@ -31,9 +31,6 @@ protected:
     Level_5& level() { return *obj("b6").get<Level_5>(); }
     GlowLampsPuz& lamps() { return *obj("b6/Lamps").get<GlowLampsPuz>(); }
     keypadPuzzleScr& keypad() { return *obj("b6/Keypad").get<keypadPuzzleScr>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
     bool logged(const std::string& line) { return world.log().contains(line); }
 
     void focus(const std::string& point) {

@@ -31,13 +31,6 @@ protected:
     Level_sb1& level() { return *obj("b9").get<Level_sb1>(); }
     Safe_keypad& keypad() { return *obj("b9/Keypad").get<Safe_keypad>(); }
     Scan_Hold& scanner() { return *obj("b9/Keypad/scan").get<Scan_Hold>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
-    }
     void focus(const std::string& name) {
         level().FocusOnElement(&obj("b9/" + name));
         world.advance(3);

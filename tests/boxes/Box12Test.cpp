@@ -56,11 +56,8 @@ protected:
     Level_sb2& level() { return *obj("b10").get<Level_sb2>(); }
     KeyCoder& keypad() { return *obj("b10/KeyPad").get<KeyCoder>(); }
     GestureBehaviour& gestures() { return *obj("b10/Recognizer").get<GestureBehaviour>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
     float amount(const std::string& path) { return obj(path).get<Disintegration>()->amount; }
     bool effectOn(const std::string& path) { return obj(path).get<Disintegration>()->enabled(); }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
     bool logged(const std::string& line) {
         for (const Log::Line& l : world.log().lines())
             if (l.text == line) return true;
@@ -69,10 +66,6 @@ protected:
     void focus(const std::string& path) {
         level().FocusOnElement(&obj(path));
         world.advance(3);
-    }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
     }
     void draw(const std::vector<Vec2>& stroke) {
         pointerAt(stroke.front());

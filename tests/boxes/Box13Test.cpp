@@ -33,13 +33,6 @@ protected:
     }
     Level_11& level() { return *obj("b11").get<Level_11>(); }
     DotPuzzle& dot() { return *obj("b11/Maze/MainDot").get<DotPuzzle>(); }
-    ZellOrbitCam& camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
-    bool colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
-    int hint() { return obj("HINTS").get<HintController>()->ShowHint; }
-    void pointerAt(Vec2 p) {
-        world.input().injectMouseMove(p);
-        world.step();
-    }
     void focus(const std::string& path) {
         level().FocusOnElement(&obj(path));
         world.advance(3);

@@ -12,6 +12,9 @@
 #include "shell/Loading.h"
 #include "shell/MusicController.h"
 #include "shell/ShellComponents.h"
+#include "camera/ZellOrbitCam.h"
+#include "engine/BoxCollider.h"
+#include "shell/HintController.h"
 
 namespace {
 WorldConfig boxData() {
@@ -112,3 +115,19 @@ Object& BoxScene::makeLoader() {
 }
 
 std::string BoxScene::loaderTitle(Object& loader) { return loader.child("Stage_Info")->get<UiText>()->text; }
+
+ZellOrbitCam& BoxScene::camera() { return *Camera::main(world)->object().get<ZellOrbitCam>(); }
+
+int BoxScene::hint() { return obj("HINTS").get<HintController>()->ShowHint; }
+
+bool BoxScene::colliderOn(const std::string& path) { return obj(path).get<BoxCollider>()->enabled(); }
+
+void BoxScene::pointerAt(Vec2 p) {
+    world.input().injectMouseMove(p);
+    world.step();
+}
+
+void BoxScene::button(bool down) {
+    world.input().injectMouseButton(0, down);
+    world.step();
+}

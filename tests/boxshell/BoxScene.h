@@ -13,6 +13,8 @@
 #include "shell/ImageFade.h"
 #include "shell/InventoryScript.h"
 
+class ZellOrbitCam;
+
 // Stands in for a box controller that is not built yet: it records what the shell hands it
 // and places the one item it was told to accept.
 template <int Id>
@@ -70,7 +72,14 @@ protected:
     Object& obj(const std::string& path);
     std::vector<std::string> slots();
 
+    // What box tests read: the orbit camera, the hint now set, a box collider's switch.
+    ZellOrbitCam& camera();
+    int hint();
+    bool colliderOn(const std::string& path);
+
     // Input as the player gives it.
+    void pointerAt(Vec2 p);    // the mouse moved there, one frame
+    void button(bool down);    // the mouse button, one frame
     Vec2 centreOf(const std::string& path);
     void click(const std::string& path);
     Vec2 screenPointOf(Object& object);  // a 3D object's centre through the main camera
