@@ -49,28 +49,7 @@ void HexBoltScript::update() {
                 transform().setLocalPosition(Vec3{q.x, hexStartY + hexRot, q.z});
             }
         }
-        RaycastHit hit;
-        if (pointerHit(world(), hit)) {
-            Zone = hit.object->name();
-            if (Zone == hitAreaName && dummyPointer && disc) {
-                dummyPointer->transform().lookAt(hit.point);
-                float dummyYaw = dummyPointer->transform().localEulerAngles().y;
-                if (mouseIsUp) {
-                    dummyOffset = mathf::roundToEven(dummyYaw);
-                    discOffset = mathf::roundToEven(disc->transform().localEulerAngles().y);
-                    mouseIsUp = false;
-                } else {
-                    temper = mathf::roundToEven(discOffset + dummyYaw - dummyOffset);
-                    if (!LockOpened) {
-                        Vec3 e = disc->transform().localEulerAngles();
-                        disc->transform().setLocalEulerAngles(
-                            Vec3{e.x, mathf::clamp(rotationDegreeCount, 0, limit), e.z});
-                    }
-                }
-            }
-        }
-        // Leaving the hit area ends the grab; the next one takes fresh offsets.
-        if (Zone != hitAreaName) mouseIsUp = true;
+        turnDiscByPointer(*this, hitAreaName, limit);
     } else if (!mouseIsUp) {
         if (lastRotation < 0) SetToMin();
         if (lastRotation > limit) SetToMax();
