@@ -22,6 +22,15 @@ Collider* colliderUnderPointer(World& world) {
     return hit ? hit->collider : nullptr;
 }
 
+Collider* dropTargetUnderPointer(World& world) {
+    Collider* hit = colliderUnderPointer(world);
+    if (!hit) return nullptr;
+    ZellOrbitCam* camera = mainOrbitCam(world);
+    if (camera && camera->ItemDrag) return hit;
+    Object* blocker = world.find("BLOCKER");
+    return blocker ? blocker->get<BoxCollider>() : nullptr;
+}
+
 void setBoxCollider(Object* object, bool on) {
     if (!object) return;
     if (auto* collider = object->get<BoxCollider>()) collider->setEnabled(on);

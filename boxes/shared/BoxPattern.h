@@ -24,6 +24,10 @@ ZellOrbitCam* mainOrbitCam(World& world);
 // The first collider under the pointer through the main camera, at any distance.
 Collider* colliderUnderPointer(World& world);
 
+// The drop target of the boxes that aim only a dragged item: the collider under the pointer
+// while an inventory item is dragged, otherwise the blocker's; null when nothing is under it.
+Collider* dropTargetUnderPointer(World& world);
+
 // Switches the box collider of `object`, if it has one.
 void setBoxCollider(Object* object, bool on);
 

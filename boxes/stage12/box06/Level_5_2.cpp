@@ -71,15 +71,8 @@ void Level_5_2::update() {
     ZellOrbitCam* camera = mainOrbitCam(world());
     if (camera) CurrentFocus = camera->CurrentFocus;
 
-    // Only a dragged item aims at a slot; any other hit counts as the blocker.
-    if (Collider* hit = colliderUnderPointer(world())) {
-        if (camera && camera->ItemDrag) {
-            DraggedToSlot = hit;
-        } else {
-            Object* blocker = world().find("BLOCKER");
-            DraggedToSlot = blocker ? blocker->get<BoxCollider>() : nullptr;
-        }
-    }
+    // A frame with nothing under the pointer keeps the last target.
+    if (Collider* target = dropTargetUnderPointer(world())) DraggedToSlot = target;
     gateColliders();
 }
 
