@@ -23,6 +23,8 @@ ColliderShape BoxCollider::shape() const {
     return s;
 }
 
+float BoxCollider::localReach() const { return center.length() + size.length() / 2; }
+
 void BoxCollider::bind(Binder<BoxCollider>& b) {
     b.field<Vec3>("center", &BoxCollider::center);
     b.field("size", &BoxCollider::size);

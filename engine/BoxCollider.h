@@ -7,5 +7,6 @@ public:
     Vec3 size = Vec3::one();
 
     ColliderShape shape() const override;
+    float localReach() const override;
     static void bind(Binder<BoxCollider>& b);
 };

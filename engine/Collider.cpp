@@ -114,6 +114,20 @@ std::optional<RaycastHit> Collider::raycast(const Ray& ray, float maxDistance) c
     return hit;
 }
 
+bool Collider::mayHit(const Ray& ray, float maxDistance) const {
+    // The largest scale along the parent chain bounds any stretch of the local reach.
+    float scale = 1;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        Vec3 s = t->localScale();
+        scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    }
+    float r = localReach() * scale;
+    Vec3 toCentre = transform().position() - ray.origin;
+    float along = Vec3::dot(toCentre, ray.direction);
+    if (along < -r || along - r > maxDistance) return false;
+    return toCentre.sqrLength() - along * along <= r * r;
+}
+
 bool Collider::overlaps(const Collider& other) const { return shapesOverlap(shape(), other.shape()); }
 
 Vec3 Collider::closestPoint(Vec3 point) const {

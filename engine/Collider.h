@@ -22,6 +22,10 @@ public:
     bool isTrigger = false;
 
     virtual ColliderShape shape() const = 0;
+    // The radius, in local units, of a sphere about the local origin that holds the collider.
+    virtual float localReach() const = 0;
+    // Whether a ray can touch the collider at all: a cheap test before the exact one.
+    bool mayHit(const Ray& ray, float maxDistance) const;
 
     // Where the ray enters this solid within maxDistance; nothing when it starts inside.
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) const;

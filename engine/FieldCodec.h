@@ -123,7 +123,10 @@ struct FieldCodec<std::vector<X>> {
     }
     static std::string show(const std::vector<X>& v) {
         std::string s = "[";
-        for (std::size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + FieldCodec<X>::show(v[i]);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) s += ',';
+            s += FieldCodec<X>::show(v[i]);
+        }
         return s + "]";
     }
 };

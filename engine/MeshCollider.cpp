@@ -20,6 +20,8 @@ ColliderShape MeshCollider::shape() const {
     return s;
 }
 
+float MeshCollider::localReach() const { return (mesh ? mesh->boundsCenter : center).length() + (mesh ? mesh->boundsSize : bounds).length() / 2; }
+
 void MeshCollider::bind(Binder<MeshCollider>& b) {
     b.field<Vec3>("center", &MeshCollider::center);
     b.field("bounds", &MeshCollider::bounds);

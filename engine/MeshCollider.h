@@ -11,5 +11,6 @@ public:
     Vec3 bounds = Vec3::one();
 
     ColliderShape shape() const override;
+    float localReach() const override;
     static void bind(Binder<MeshCollider>& b);
 };

@@ -68,7 +68,7 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, un
     if (unit.direction == Vec3::zero()) return std::nullopt;
     std::optional<RaycastHit> nearest;
     for (Collider* c : colliders_) {
-        if (!rayable(*c, layerMask)) continue;
+        if (!rayable(*c, layerMask) || !c->mayHit(unit, maxDistance)) continue;
         auto hit = c->raycast(unit, maxDistance);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     }
@@ -87,7 +87,7 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
     Ray unit{ray.origin, ray.direction.normalized()};
     if (unit.direction == Vec3::zero()) return hits;
     for (Collider* c : colliders_)
-        if (rayable(*c, layerMask))
+        if (rayable(*c, layerMask) && c->mayHit(unit, maxDistance))
             if (auto hit = c->raycast(unit, maxDistance)) hits.push_back(*hit);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -15,6 +15,8 @@ ColliderShape SphereCollider::shape() const {
     return s;
 }
 
+float SphereCollider::localReach() const { return center.length() + std::fabs(radius); }
+
 void SphereCollider::bind(Binder<SphereCollider>& b) {
     b.field<Vec3>("center", &SphereCollider::center);
     b.field("radius", &SphereCollider::radius);

@@ -7,5 +7,6 @@ public:
     float radius = 0.5f;
 
     ColliderShape shape() const override;
+    float localReach() const override;
     static void bind(Binder<SphereCollider>& b);
 };

@@ -94,7 +94,8 @@ void Level0Controller::InsertItem() {
 
 Routine Level0Controller::clearInvSlot(int slot) {
     co_await waitSeconds(1);
-    if (slot >= 0 && slot < int(inventory.size())) inventory[slot] = emptySlot;
+    // The marker is one character; a plain assignment here trips a false GCC 12 warning.
+    if (slot >= 0 && slot < int(inventory.size())) inventory[slot].assign(1, *emptySlot);
 }
 
 void Level0Controller::CloseItemInfo() {

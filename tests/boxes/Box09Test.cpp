@@ -366,8 +366,11 @@ TEST_F(Box09, GridTakesTapsOnlyAtTheAirPositionAfterTheStone) {
     grid().FlipOnClick(1);
     EXPECT_EQ(grid().col[1], start[1] ? 0 : 1);
     EXPECT_EQ(spriteOf("b8_1/AirDoor/Cell1"), start[1] ? "air_cell_off" : "air_cell_on");
-    for (int i = 0; i < 9; ++i)
-        if (i != 1) EXPECT_EQ(grid().col[i], start[i]) << i;
+    for (int i = 0; i < 9; ++i) {
+        if (i != 1) {
+            EXPECT_EQ(grid().col[i], start[i]) << i;
+        }
+    }
     // Cells the grid does not have switch nothing.
     for (int outside : {-1, 9}) grid().FlipOnClick(outside);
     EXPECT_EQ(grid().col[1], start[1] ? 0 : 1);

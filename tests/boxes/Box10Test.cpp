@@ -127,8 +127,11 @@ TEST_F(Box10, EachBatterySideHidesTheOtherPoint) {
 
     camera().unFocusCamera();
     world.step();
-    for (const ObjectRef& point : level().Focuses)
-        if (auto* collider = point->get<BoxCollider>()) EXPECT_TRUE(collider->enabled()) << point->name();
+    for (const ObjectRef& point : level().Focuses) {
+        if (auto* collider = point->get<BoxCollider>()) {
+            EXPECT_TRUE(collider->enabled()) << point->name();
+        }
+    }
 
     focus("BatHolder/focus_batteryR");
     EXPECT_FALSE(colliderOn(left));
