@@ -83,34 +83,14 @@ protected:
 TEST_F(Box03, StartsOnTheButtonsHint) { EXPECT_EQ(hint(), 58); }
 
 TEST_F(Box03, FocusTable) {
-    const struct {
-        const char* name;
-        bool moves;
-        float zoom, yaw, pitch;
-    } cases[] = {
+    const FocusCase cases[] = {
         {"focus_2buts", true, 1.5f, -75, 50},     {"focus_hint", true, 2, -180, 25},
         {"focus_final_box", true, 2, 70, 25},     {"focus_hex", true, 3, -75, 50},
         {"focus_hex_keeper", true, 3, -75, 50},   {"focus_final", true, 1.5f, 0, 50},
         {"focus_hex_keeper2", false, 0, 0, 0},    {"focus_", false, 0, 0, 0},
     };
-    Object& point = obj("b4/focus_hint");
-    for (auto c : cases) {
-        SCOPED_TRACE(c.name);
-        camera().unFocusCamera();
-        camera().SetMinZoom(3);
-        float zoomBefore = camera().itsTargetZoom;
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
-        EXPECT_EQ(camera().itsTargetZoom, c.moves ? c.zoom : zoomBefore);
-        if (!c.moves) continue;
-        EXPECT_EQ(camera().itsTargetRotationLeftRight, c.yaw);
-        EXPECT_EQ(camera().itsTargetRotationUpDown, c.pitch);
-    }
+    expectFocusTable(obj("b4/focus_hint"), cases, [&](Object* p) { level().FocusOnElement(p); },
+                     [&] { return level().CurrentFocus; });
 }
 
 TEST_F(Box03, GatingFollowsTheFocus) {

@@ -92,11 +92,7 @@ TEST_F(Box06, StartsOnTheHiddenPartHint) {
 }
 
 TEST_F(Box06, FocusTable) {
-    const struct {
-        const char* name;
-        bool moves;
-        float zoom, yaw, pitch;
-    } cases[] = {
+    const FocusCase cases[] = {
         {"focus_nums", true, 1, 90, 5},         {"focus_buts", true, 1.2f, 268, 5},
         {"focus_mag_cut", true, 1.6f, 30, 8.5f}, {"focus_fin_cut", true, 1.6f, 270, 8.5f},
         {"focus_mag", true, 1.6f, 30, 8.5f},     {"focus_fin", true, 2, 257, 5},
@@ -104,24 +100,8 @@ TEST_F(Box06, FocusTable) {
         {"focus_switch_cut", true, 1, 71, 5},    {"focus_switch", true, 1, 71, 5},
         {"focus_switch_cut2", false, 0, 0, 0},   {"focus_", false, 0, 0, 0},
     };
-    Object& point = obj("b5_2/focus_nums");
-    for (auto c : cases) {
-        SCOPED_TRACE(c.name);
-        camera().unFocusCamera();
-        camera().SetMinZoom(3);
-        float zoomBefore = camera().itsTargetZoom;
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
-        EXPECT_EQ(camera().itsTargetZoom, c.moves ? c.zoom : zoomBefore);
-        if (!c.moves) continue;
-        EXPECT_EQ(camera().itsTargetRotationLeftRight, c.yaw);
-        EXPECT_EQ(camera().itsTargetRotationUpDown, c.pitch);
-    }
+    expectFocusTable(obj("b5_2/focus_nums"), cases, [&](Object* p) { level().FocusOnElement(p); },
+                     [&] { return level().CurrentFocus; });
 }
 
 TEST_F(Box06, GatingFollowsFocusAndState) {

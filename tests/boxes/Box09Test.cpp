@@ -102,35 +102,15 @@ TEST_F(Box09, StartsClosedOnTheStoneHint) {
 }
 
 TEST_F(Box09, FocusTable) {
-    const struct {
-        const char* name;
-        bool moves;
-        float zoom, yaw, pitch;
-    } cases[] = {
+    const FocusCase cases[] = {
         {"focus_top", true, 1.5f, 90, 45},    {"focus_air", true, 1.5f, 270, 20},
         {"focus_water", true, 1.5f, 33, 35},  {"focus_earth", true, 1.5f, 172, 35},
         {"focus_fire", true, 1.5f, 85, 25},   {"focus_sand", true, 1.5f, 33, 60},
         {"focus_arrow_cut", true, 3, 270, 25}, {"focus_top_cut", true, 3, 78, 5},
         {"focus_to", false, 0, 0, 0},          {"focus_top_cut2", false, 0, 0, 0},
     };
-    Object& point = obj("b8_1/focus_air");
-    for (auto c : cases) {
-        SCOPED_TRACE(c.name);
-        camera().unFocusCamera();
-        camera().SetMinZoom(3);
-        float zoomBefore = camera().itsTargetZoom;
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
-        EXPECT_EQ(camera().itsTargetZoom, c.moves ? c.zoom : zoomBefore);
-        if (!c.moves) continue;
-        EXPECT_EQ(camera().itsTargetRotationLeftRight, c.yaw);
-        EXPECT_EQ(camera().itsTargetRotationUpDown, c.pitch);
-    }
+    expectFocusTable(obj("b8_1/focus_air"), cases, [&](Object* p) { level().FocusOnElement(p); },
+                     [&] { return level().CurrentFocus; });
 }
 
 TEST_F(Box09, FocusPointsComeBackOnlyWhenUnfocused) {

@@ -1,5 +1,7 @@
 #include "tests/boxshell/BoxScene.h"
 
+#include <gtest/gtest.h>
+
 #include "boxes/BoxComponents.h"
 #include "camera/CameraComponents.h"
 #include "engine/Camera.h"
@@ -130,4 +132,26 @@ void BoxScene::pointerAt(Vec2 p) {
 void BoxScene::button(bool down) {
     world.input().injectMouseButton(0, down);
     world.step();
+}
+
+void BoxScene::expectFocusTable(Object& point, std::span<const FocusCase> cases,
+                                const std::function<void(Object*)>& focusOnElement,
+                                const std::function<std::string()>& currentFocus) {
+    for (const FocusCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera().unFocusCamera();
+        camera().SetMinZoom(3);
+        float zoomBefore = camera().itsTargetZoom;
+        point.setName(c.name);
+        point.get<BoxCollider>()->setEnabled(true);
+        focusOnElement(&point);
+        EXPECT_EQ(currentFocus(), c.name);
+        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
+        EXPECT_EQ(camera().GetMinZoom(), 1);
+        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
+        EXPECT_EQ(camera().itsTargetZoom, c.moves ? c.zoom : zoomBefore);
+        if (!c.moves) continue;
+        EXPECT_EQ(camera().itsTargetRotationLeftRight, c.yaw);
+        EXPECT_EQ(camera().itsTargetRotationUpDown, c.pitch);
+    }
 }

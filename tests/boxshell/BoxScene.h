@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,18 @@ protected:
     InventoryScript& inventory();
     Object& obj(const std::string& path);
     std::vector<std::string> slots();
+
+    // One row of a box's focus table as a test expects it.
+    struct FocusCase {
+        const char* name;
+        bool moves;  // false: a name the table does not have
+        float zoom, yaw, pitch;
+    };
+    // Renames `point` to each case's name, focuses it through the controller and checks the
+    // steps every FocusOnElement takes and where the camera is sent.
+    void expectFocusTable(Object& point, std::span<const FocusCase> cases,
+                          const std::function<void(Object*)>& focusOnElement,
+                          const std::function<std::string()>& currentFocus);
 
     // What box tests read: the orbit camera, the hint now set, a box collider's switch.
     ZellOrbitCam& camera();
