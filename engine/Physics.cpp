@@ -75,6 +75,12 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, un
     return nearest;
 }
 
+std::optional<RaycastHit> Physics::raycastFromScreen(Vec2 screenPoint, float maxDistance) const {
+    Camera* camera = Camera::main(world_);
+    if (!camera) return std::nullopt;
+    return raycast(camera->screenPointToRay({screenPoint.x, screenPoint.y, 0}), maxDistance);
+}
+
 std::optional<RaycastHit> Physics::linecast(Vec3 from, Vec3 to, unsigned layerMask) const {
     Vec3 along = to - from;
     float length = along.length();

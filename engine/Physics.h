@@ -25,6 +25,8 @@ public:
     void step(float delta);
 
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = INFINITY, unsigned layerMask = ~0u) const;
+    // The ray from a screen point through the main camera; no hit without a main camera.
+    std::optional<RaycastHit> raycastFromScreen(Vec2 screenPoint, float maxDistance = INFINITY) const;
     std::optional<RaycastHit> linecast(Vec3 from, Vec3 to, unsigned layerMask = ~0u) const;
     // Nearest first, each collider once.
     std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = INFINITY, unsigned layerMask = ~0u) const;

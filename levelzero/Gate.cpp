@@ -4,7 +4,6 @@
 
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
@@ -67,13 +66,11 @@ void Gate::update() {
 
 // The sliders follow touches only, by each touch's horizontal movement.
 void Gate::followTouches() {
-    Camera* camera = Camera::main(world());
-    if (!camera) return;
     Input& input = world().input();
     float dt = world().deltaTime();
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch& touch = input.touch(i);
-        auto hit = world().physics().raycast(camera->screenPointToRay({touch.position.x, touch.position.y, 0}), 100);
+        auto hit = world().physics().raycastFromScreen(touch.position, 100);
         if (!hit) continue;
         const std::string& name = hit->collider->object().name();
         float amount = touch.deltaPosition.x * dt * 2;

@@ -1,6 +1,5 @@
 #include "levelzero/PointerRay.h"
 
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Object.h"
@@ -11,10 +10,7 @@ bool primaryButtonDown(World& world) { return world.input().mouseButton(0); }
 bool primaryButtonReleased(World& world) { return world.input().mouseButtonUp(0); }
 
 std::optional<RaycastHit> hitUnderPointer(World& world, float maxDistance) {
-    Camera* camera = Camera::main(world);
-    if (!camera) return std::nullopt;
-    Vec2 p = world.input().mousePosition();
-    return world.physics().raycast(camera->screenPointToRay({p.x, p.y, 0}), maxDistance);
+    return world.physics().raycastFromScreen(world.input().mousePosition(), maxDistance);
 }
 
 float pointerAngleAbout(World& world, Vec3 screenPoint) {

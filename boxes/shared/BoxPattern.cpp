@@ -15,10 +15,7 @@ ZellOrbitCam* mainOrbitCam(World& world) {
 }
 
 Collider* colliderUnderPointer(World& world) {
-    Camera* camera = Camera::main(world);
-    if (!camera) return nullptr;
-    Vec2 pointer = world.input().mousePosition();
-    auto hit = world.physics().raycast(camera->screenPointToRay(Vec3{pointer.x, pointer.y, 0}));
+    auto hit = world.physics().raycastFromScreen(world.input().mousePosition());
     return hit ? hit->collider : nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "boxes/shared/DiscCount.h"
 
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
@@ -12,10 +11,7 @@ float unwrapNear(float angle, float previous) {
 }
 
 bool pointerHit(World& world, RaycastHit& hit) {
-    Camera* camera = Camera::main(world);
-    if (!camera) return false;
-    Vec2 p = world.input().mousePosition();
-    auto found = world.physics().raycast(camera->screenPointToRay(Vec3{p.x, p.y, 0}));
+    auto found = world.physics().raycastFromScreen(world.input().mousePosition());
     if (!found) return false;
     hit = *found;
     return true;

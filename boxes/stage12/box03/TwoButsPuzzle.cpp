@@ -2,7 +2,6 @@
 
 #include "boxes/stage12/box03/Level_3_1.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Tweens.h"
@@ -21,10 +20,7 @@ void TwoButsPuzzle::start() { inputCode.resize(code.size()); }
 void TwoButsPuzzle::update() {
     Input& input = world().input();
     if (!input.mouseButtonDown(0)) return;
-    Camera* camera = Camera::main(world());
-    if (!camera) return;
-    Vec2 p = input.mousePosition();
-    auto hit = world().physics().raycast(camera->screenPointToRay(Vec3{p.x, p.y, 0}), 100);
+    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
     if (!hit || hit->collider->object().tag() != "buts") return;
     const std::string name = hit->collider->object().name();
     AnimBut(world().find(name), name);

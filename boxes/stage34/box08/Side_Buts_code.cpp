@@ -3,7 +3,6 @@
 #include "boxes/shared/BoxPattern.h"
 #include "boxes/stage34/box08/Level_eb2.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
@@ -18,10 +17,8 @@ void Side_Buts_code::update() {
     if (bcnt == codeLength && !codeEntered) checkCode();
 
     Input& input = world().input();
-    Camera* camera = Camera::main(world());
-    if (!input.mouseButtonDown(0) || !camera) return;
-    Vec2 p = input.mousePosition();
-    auto hit = world().physics().raycast(camera->screenPointToRay(Vec3{p.x, p.y, 0}), 100);
+    if (!input.mouseButtonDown(0)) return;
+    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
     if (!hit || hit->collider->object().tag() != "buts") return;
     const std::string name = hit->collider->object().name();
     if (Object* button = world().find(name)) AnimBut(button, name);

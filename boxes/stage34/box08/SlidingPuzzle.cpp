@@ -4,7 +4,6 @@
 
 #include "boxes/stage34/box08/Level_eb2.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
@@ -43,10 +42,8 @@ void SlidingPuzzle::update() {
     if (CurrentTile && !questCompleted && diffX < 2 && diffZ < 2 && diffX != diffZ) justMove(CurrentTile.get());
 
     Input& input = world().input();
-    Camera* camera = Camera::main(world());
-    if (!input.mouseButtonDown(0) || isMoving || questCompleted || !camera) return;
-    Vec2 p = input.mousePosition();
-    auto hit = world().physics().raycast(camera->screenPointToRay(Vec3{p.x, p.y, 0}), 100);
+    if (!input.mouseButtonDown(0) || isMoving || questCompleted) return;
+    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
     if (!hit || hit->collider->object().tag() != "slidingTile") return;
     if (Object* tile = world().find(hit->collider->object().name())) select(*tile);
 }

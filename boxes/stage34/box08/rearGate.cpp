@@ -4,7 +4,6 @@
 
 #include "boxes/stage34/box08/Level_eb2.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Material.h"
@@ -68,11 +67,9 @@ void rearGate::glow() {
 
 void rearGate::followTouches() {
     Input& input = world().input();
-    Camera* camera = Camera::main(world());
-    if (!camera) return;
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch& touch = input.touch(i);
-        auto hit = world().physics().raycast(camera->screenPointToRay(Vec3{touch.position.x, touch.position.y, 0}), 100);
+        auto hit = world().physics().raycastFromScreen(touch.position, 100);
         if (!hit) continue;
         const std::string& name = hit->collider->object().name();
         if (name == "Wing_left" && WingLeft) {

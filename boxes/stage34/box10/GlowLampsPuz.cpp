@@ -4,7 +4,6 @@
 #include "boxes/stage34/box10/keypadPuzzleScr.h"
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Log.h"
@@ -39,10 +38,7 @@ void setLight(Object& lamp, float intensity) {
 void GlowLampsPuz::update() {
     Input& input = world().input();
     if (!input.mouseButtonDown(0)) return;
-    Camera* camera = Camera::main(world());
-    if (!camera) return;
-    Vec2 p = input.mousePosition();
-    auto hit = world().physics().raycast(camera->screenPointToRay(Vec3{p.x, p.y, 0}), 100);
+    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
     if (!hit || hit->collider->object().tag() != "gembuts" || waiter || !cellIn) return;
     const std::string name = hit->collider->object().name();
     AnimBut(world().find(name), name);

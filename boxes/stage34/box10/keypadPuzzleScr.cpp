@@ -3,7 +3,6 @@
 #include "boxes/shared/BoxPattern.h"
 #include "boxes/stage34/box10/Level_5.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Log.h"
@@ -41,10 +40,7 @@ void setLightIntensity(Object* indicator, float intensity) {
 void keypadPuzzleScr::update() {
     Input& input = world().input();
     if (!input.mouseButtonDown(0)) return;
-    Camera* camera = Camera::main(world());
-    if (!camera) return;
-    Vec2 p = input.mousePosition();
-    auto hit = world().physics().raycast(camera->screenPointToRay(Vec3{p.x, p.y, 0}), 100);
+    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
     if (!hit || hit->collider->object().tag() != "buts") return;
     const std::string name = hit->collider->object().name();
     AnimBut(world().find(name), name);
