@@ -28,6 +28,13 @@ Collider* dropTargetUnderPointer(World& world) {
     return blocker ? blocker->get<BoxCollider>() : nullptr;
 }
 
+Object* pressedObjectTagged(World& world, std::string_view tag, float maxDistance) {
+    if (!world.input().mouseButtonDown(0)) return nullptr;
+    auto hit = world.physics().raycastFromScreen(world.input().mousePosition(), maxDistance);
+    if (!hit || hit->collider->object().tag() != tag) return nullptr;
+    return world.find(hit->collider->object().name());
+}
+
 void setBoxCollider(Object* object, bool on) {
     if (!object) return;
     if (auto* collider = object->get<BoxCollider>()) collider->setEnabled(on);

@@ -28,6 +28,10 @@ Collider* colliderUnderPointer(World& world);
 // while an inventory item is dragged, otherwise the blocker's; null when nothing is under it.
 Collider* dropTargetUnderPointer(World& world);
 
+// What a press of the pointer this frame lands on, when the collider hit within `maxDistance`
+// carries `tag`: the object found by that collider's name, as the props look it up; else null.
+Object* pressedObjectTagged(World& world, std::string_view tag, float maxDistance = 100);
+
 // Switches the box collider of `object`, if it has one.
 void setBoxCollider(Object* object, bool on);
 

@@ -78,13 +78,8 @@ TEST_F(Box04, FocusNamesAreComparedWhole) {
         SCOPED_TRACE(c.name);
         camera().unFocusCamera();
         camera().SetMinZoom(3);
-        point.setName(c.name);
-        collider("b5/" + std::string(c.name)).setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
+        expectFocusSteps(point, c.name, c.moves, [&](Object* p) { level().FocusOnElement(p); },
+                         [&] { return level().CurrentFocus; });
         if (!c.moves) continue;
         EXPECT_EQ(camera().itsTargetZoom, c.zoom);
         EXPECT_EQ(camera().GetTargetRotationLeftRight(), c.yaw);

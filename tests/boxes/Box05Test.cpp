@@ -96,13 +96,8 @@ TEST_F(Box05, FocusTable) {
         camera().unFocusCamera();
         camera().SetTargetZoom(7);
         level().KeeperOpened = c.keeperOpened;
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
+        expectFocusSteps(point, c.name, c.moves, [&](Object* p) { level().FocusOnElement(p); },
+                         [&] { return level().CurrentFocus; });
         if (!c.moves) continue;
         EXPECT_FLOAT_EQ(camera().GetTargetZoom(), c.zoom);
         EXPECT_FLOAT_EQ(camera().GetTargetRotationLeftRight(), c.yaw);

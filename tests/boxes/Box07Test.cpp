@@ -89,13 +89,8 @@ TEST_F(Box07, FocusTableNamesAreComparedWhole) {
         camera().unFocusCamera();
         camera().CutSceneTape();
         camera().SetMinZoom(3);
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
+        expectFocusSteps(point, c.name, c.moves, [&](Object* p) { level().FocusOnElement(p); },
+                         [&] { return level().CurrentFocus; });
         EXPECT_EQ(blocked(), c.cut);
     }
 }

@@ -100,13 +100,8 @@ TEST_F(Box10, FocusTable) {
         world.advance(3);  // any cut ends first
         camera().unFocusCamera();
         camera().SetTargetZoom(7);
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
+        expectFocusSteps(point, c.name, c.moves, [&](Object* p) { level().FocusOnElement(p); },
+                         [&] { return level().CurrentFocus; });
         if (!c.moves) continue;
         EXPECT_FLOAT_EQ(camera().GetTargetZoom(), c.zoom);
         EXPECT_FLOAT_EQ(camera().GetTargetRotationLeftRight(), c.yaw);

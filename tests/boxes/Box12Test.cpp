@@ -117,12 +117,8 @@ TEST_F(Box12, FocusNamesAreComparedWhole) {
     for (auto c : cases) {
         SCOPED_TRACE(c.name);
         camera().unFocusCamera();
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        level().FocusOnElement(&point);
-        EXPECT_EQ(level().CurrentFocus, c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
+        expectFocusSteps(point, c.name, c.moves, [&](Object* p) { level().FocusOnElement(p); },
+                         [&] { return level().CurrentFocus; });
     }
 }
 

@@ -134,6 +134,18 @@ void BoxScene::button(bool down) {
     world.step();
 }
 
+void BoxScene::expectFocusSteps(Object& point, const char* name, bool moves,
+                                const std::function<void(Object*)>& focusOnElement,
+                                const std::function<std::string()>& currentFocus) {
+    point.setName(name);
+    point.get<BoxCollider>()->setEnabled(true);
+    focusOnElement(&point);
+    EXPECT_EQ(currentFocus(), name);
+    EXPECT_FALSE(point.get<BoxCollider>()->enabled());
+    EXPECT_EQ(camera().GetMinZoom(), 1);
+    EXPECT_EQ(camera().CurrentFocus, moves ? name : "");
+}
+
 void BoxScene::expectFocusTable(Object& point, std::span<const FocusCase> cases,
                                 const std::function<void(Object*)>& focusOnElement,
                                 const std::function<std::string()>& currentFocus) {
@@ -142,13 +154,7 @@ void BoxScene::expectFocusTable(Object& point, std::span<const FocusCase> cases,
         camera().unFocusCamera();
         camera().SetMinZoom(3);
         float zoomBefore = camera().itsTargetZoom;
-        point.setName(c.name);
-        point.get<BoxCollider>()->setEnabled(true);
-        focusOnElement(&point);
-        EXPECT_EQ(currentFocus(), c.name);
-        EXPECT_FALSE(point.get<BoxCollider>()->enabled());
-        EXPECT_EQ(camera().GetMinZoom(), 1);
-        EXPECT_EQ(camera().CurrentFocus, c.moves ? c.name : "");
+        expectFocusSteps(point, c.name, c.moves, focusOnElement, currentFocus);
         EXPECT_EQ(camera().itsTargetZoom, c.moves ? c.zoom : zoomBefore);
         if (!c.moves) continue;
         EXPECT_EQ(camera().itsTargetRotationLeftRight, c.yaw);

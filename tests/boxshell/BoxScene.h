@@ -80,8 +80,13 @@ protected:
         bool moves;  // false: a name the table does not have
         float zoom, yaw, pitch;
     };
-    // Renames `point` to each case's name, focuses it through the controller and checks the
-    // steps every FocusOnElement takes and where the camera is sent.
+    // Renames `point`, focuses it through the controller and checks the steps every
+    // FocusOnElement takes: the name recorded, the point's collider off, the minimum zoom 1,
+    // and the camera focused when the table has the name.
+    void expectFocusSteps(Object& point, const char* name, bool moves,
+                          const std::function<void(Object*)>& focusOnElement,
+                          const std::function<std::string()>& currentFocus);
+    // The same for each case of a table, and where the camera is sent.
     void expectFocusTable(Object& point, std::span<const FocusCase> cases,
                           const std::function<void(Object*)>& focusOnElement,
                           const std::function<std::string()>& currentFocus);

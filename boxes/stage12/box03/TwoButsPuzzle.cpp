@@ -1,6 +1,7 @@
 #include "boxes/stage12/box03/TwoButsPuzzle.h"
 
 #include "boxes/stage12/box03/Level_3_1.h"
+#include "boxes/shared/BoxPattern.h"
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
@@ -18,12 +19,7 @@ void playSound(const ObjectRef& holder) {
 void TwoButsPuzzle::start() { inputCode.resize(code.size()); }
 
 void TwoButsPuzzle::update() {
-    Input& input = world().input();
-    if (!input.mouseButtonDown(0)) return;
-    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
-    if (!hit || hit->collider->object().tag() != "buts") return;
-    const std::string name = hit->collider->object().name();
-    AnimBut(world().find(name), name);
+    if (Object* button = pressedObjectTagged(world(), "buts")) AnimBut(button, button->name());
 }
 
 void TwoButsPuzzle::AnimBut(Object* button, const std::string& name) {

@@ -3,9 +3,7 @@
 #include "boxes/shared/BoxPattern.h"
 #include "boxes/stage34/box08/Level_eb2.h"
 #include "engine/AudioSource.h"
-#include "engine/Input.h"
 #include "engine/Object.h"
-#include "engine/Physics.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 
@@ -16,12 +14,7 @@ const int codeLength = 10;
 void Side_Buts_code::update() {
     if (bcnt == codeLength && !codeEntered) checkCode();
 
-    Input& input = world().input();
-    if (!input.mouseButtonDown(0)) return;
-    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
-    if (!hit || hit->collider->object().tag() != "buts") return;
-    const std::string name = hit->collider->object().name();
-    if (Object* button = world().find(name)) AnimBut(button, name);
+    if (Object* button = pressedObjectTagged(world(), "buts")) AnimBut(button, button->name());
 }
 
 void Side_Buts_code::AnimBut(Object* obje, std::string bname) {

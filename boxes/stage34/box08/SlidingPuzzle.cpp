@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "boxes/stage34/box08/Level_eb2.h"
+#include "boxes/shared/BoxPattern.h"
 #include "engine/AudioSource.h"
-#include "engine/Input.h"
 #include "engine/Object.h"
-#include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -41,11 +40,8 @@ void SlidingPuzzle::update() {
 
     if (CurrentTile && !questCompleted && diffX < 2 && diffZ < 2 && diffX != diffZ) justMove(CurrentTile.get());
 
-    Input& input = world().input();
-    if (!input.mouseButtonDown(0) || isMoving || questCompleted) return;
-    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
-    if (!hit || hit->collider->object().tag() != "slidingTile") return;
-    if (Object* tile = world().find(hit->collider->object().name())) select(*tile);
+    if (isMoving || questCompleted) return;
+    if (Object* tile = pressedObjectTagged(world(), "slidingTile")) select(*tile);
 }
 
 void SlidingPuzzle::select(Object& tile) {

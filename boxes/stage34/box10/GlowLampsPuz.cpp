@@ -2,13 +2,12 @@
 
 #include "boxes/stage34/box10/Level_5.h"
 #include "boxes/stage34/box10/keypadPuzzleScr.h"
+#include "boxes/shared/BoxPattern.h"
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
-#include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
-#include "engine/Physics.h"
 #include "engine/SphereCollider.h"
 #include "engine/World.h"
 
@@ -36,12 +35,10 @@ void setLight(Object& lamp, float intensity) {
 }  // namespace
 
 void GlowLampsPuz::update() {
-    Input& input = world().input();
-    if (!input.mouseButtonDown(0)) return;
-    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
-    if (!hit || hit->collider->object().tag() != "gembuts" || waiter || !cellIn) return;
-    const std::string name = hit->collider->object().name();
-    AnimBut(world().find(name), name);
+    if (waiter || !cellIn) return;
+    Object* lamp = pressedObjectTagged(world(), "gembuts");
+    if (!lamp) return;
+    AnimBut(lamp, lamp->name());
     playSound(LampSound.get());
 }
 

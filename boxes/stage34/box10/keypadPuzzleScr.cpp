@@ -3,11 +3,9 @@
 #include "boxes/shared/BoxPattern.h"
 #include "boxes/stage34/box10/Level_5.h"
 #include "engine/AudioSource.h"
-#include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
-#include "engine/Physics.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 
@@ -38,12 +36,7 @@ void setLightIntensity(Object* indicator, float intensity) {
 }  // namespace
 
 void keypadPuzzleScr::update() {
-    Input& input = world().input();
-    if (!input.mouseButtonDown(0)) return;
-    auto hit = world().physics().raycastFromScreen(input.mousePosition(), 100);
-    if (!hit || hit->collider->object().tag() != "buts") return;
-    const std::string name = hit->collider->object().name();
-    AnimBut(world().find(name), name);
+    if (Object* button = pressedObjectTagged(world(), "buts")) AnimBut(button, button->name());
 }
 
 // Unpowered, a key still moves and clicks but records nothing.
