@@ -1,23 +1,33 @@
-// boxwork: starts the game on its menu, headless, or plays a play script.
+// boxwork: opens the game's window on its menu, or runs headless, or plays a play script.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/game/GameComponents.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/PlayScript.h"
 #include "engine/Store.h"
+#include "engine/WavRecorder.h"
 #include "engine/World.h"
+#include "render/AudioDevice.h"
+#include "render/FrameClock.h"
+#include "render/InputFeed.h"
+#include "render/Renderer.h"
+#include "render/SdlWindow.h"
+#include "render/Shot.h"
 
 namespace {
 
 void usage() {
     std::puts(
-        "usage: boxwork [--headless] [--script FILE] [--data DIR] [--save DIR|-]\n"
-        "               [--lang CODE] [--screen WxH] [--frames N] [--pref KEY=NUMBER] [--quiet]");
+        "usage: boxwork [--headless] [--script FILE] [--scene NAME] [--data DIR] [--save DIR|-]\n"
+        "               [--lang CODE] [--screen WxH] [--frames N] [--pref KEY=NUMBER] [--quiet]\n"
+        "               [--record-audio FILE] [--shot FILE]");
 }
 
 std::string defaultSaveDir() {
@@ -31,6 +41,23 @@ std::string defaultDataDir() {
     return std::string(BOXWORK_SOURCE_DIR) + "/data";
 }
 
+// The game in its window from the menu, stepped in real time, until it quits or the window
+// is closed.
+int playInWindow(World& world, SdlWindow& window) {
+    Renderer renderer(world.config().dataDir);
+    InputFeed feed(world);
+    window.reportSize(feed);
+    FrameClock clock(world);
+    AudioDevice sound(world);
+    while (!world.app().quitRequested() && !world.sceneError()) {
+        window.pumpEvents(feed);
+        clock.advanceTo(window.seconds());
+        renderer.draw(world, world.config().screenWidth, world.config().screenHeight);
+        window.present();
+    }
+    return world.sceneError() ? 2 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +65,9 @@ int main(int argc, char** argv) {
     config.dataDir = defaultDataDir();
     config.saveDir = defaultSaveDir();
     std::string script;
+    std::string scene = "MainMenu";
+    std::string recordAudio;
+    std::string shotFile;  // written at the end of the run
     long frames = -1;
     bool headless = false;
     bool quiet = false;
@@ -55,6 +85,9 @@ int main(int argc, char** argv) {
         if (arg == "--headless") headless = true;
         else if (arg == "--quiet") quiet = true;
         else if (arg == "--script") script = value();
+        else if (arg == "--scene") scene = value();
+        else if (arg == "--record-audio") recordAudio = value();
+        else if (arg == "--shot") shotFile = value();
         else if (arg == "--data") config.dataDir = value();
         else if (arg == "--save") {
             config.saveDir = value();
@@ -91,24 +124,45 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!headless) std::puts("boxwork: no window yet; running headless");
+    // A plain start opens the window; a script or a frame count runs as it does headless.
+    std::unique_ptr<SdlWindow> window;
+    if (!headless && script.empty() && frames < 0) {
+        std::string why;
+        window = SdlWindow::open("boxwork", config.screenWidth, config.screenHeight, why);
+        if (!window) std::printf("boxwork: %s; playing the road headless\n", why.c_str());
+    }
 
-    // Until there is a window, a plain start plays the road from the menu into box 1; it
-    // starts from a fresh store so that it can be played again and again.
+    // With no window, a plain start plays the road from the menu into box 1; it starts from a
+    // fresh store so that it can be played again and again.
     std::string road = config.dataDir + "/play/road.play";
-    bool playRoad = script.empty() && frames < 0 && std::filesystem::exists(road);
+    bool playRoad = !window && script.empty() && frames < 0 && scene == "MainMenu" && std::filesystem::exists(road);
     if (playRoad) {
         script = road;
         if (!saveGiven) config.saveDir.clear();
-    } else if (script.empty() && frames < 0) {
+    } else if (!window && script.empty() && frames < 0) {
         frames = 600;
     }
 
     registerGameComponents();
+    // Before the world, so that it outlives the world's last frame.
+    std::unique_ptr<WavRecorder> recording;
+    if (!recordAudio.empty()) {
+        recording = std::make_unique<WavRecorder>(recordAudio);
+        if (!recording->ok()) {
+            std::fprintf(stderr, "cannot write %s\n", recordAudio.c_str());
+            return 2;
+        }
+    }
+    shot::registerCommand();
     World world(config);
+    if (recording) world.audio().addSink(*recording);
     if (!quiet) world.log().echoTo(stdout);
     for (auto& [key, number] : prefs) world.store().setInt(key, number);
-    if (!world.openScene("MainMenu")) return 2;
+    if (!world.openScene(scene)) {
+        std::fprintf(stderr, "boxwork: cannot open scene %s\n", scene.c_str());
+        return 2;
+    }
+    if (window) return playInWindow(world, *window);
 
     if (!script.empty()) {
         PlayScript play(world, stdout);
@@ -118,5 +172,10 @@ int main(int argc, char** argv) {
         if (!ok) return 1;
     }
     for (long i = 0; i < frames && !world.app().quitRequested() && !world.sceneError(); ++i) world.step();
+    if (!shotFile.empty())
+        if (std::string error = shot::take(world, shotFile); !error.empty()) {
+            std::fprintf(stderr, "--shot: %s\n", error.c_str());
+            return 1;
+        }
     return world.sceneError() ? 2 : 0;
 }

@@ -1,4 +1,4 @@
-// Engine figures: a frame of a busy scene, a message by name, a scene load.
+// Engine figures: a frame of a busy scene, the peer engine's scene, a message by name, a scene load.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,6 +18,8 @@
 namespace {
 std::atomic<long> allocations{0};
 }
+
+long allocationCount() { return allocations.load(); }
 
 void* operator new(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -78,9 +80,9 @@ void busyScene(World& world) {
     world.step();
 }
 
-// Steady-state frames after a second of warm-up, with the heap allocations they make.
-void measureFrames(benchmark::State& state, World& world) {
-    for (int i = 0; i < 64; ++i) world.step();
+// Steady-state frames after a warm-up (a second by default), with the heap allocations they make.
+void measureFrames(benchmark::State& state, World& world, int warmUpFrames = 64) {
+    for (int i = 0; i < warmUpFrames; ++i) world.step();
     long before = allocations.load();
     long frames = 0;
     for (auto _ : state) {
@@ -147,6 +149,53 @@ void BM_RayAgainst500Colliders(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(world.physics().raycast(ray));
 }
 BENCHMARK(BM_RayAgainst500Colliders)->Unit(benchmark::kMicrosecond);
+
+// The peer engine's synthetic scene, object for object: 2,000 nodes under one root on a
+// 50-column grid, 500 static bodies each with a 0.1 box shape child, 500 per-frame hooks,
+// one ray a frame from the camera to (-5, -4, 0), 200 tweens moving x to 5 over 1,000 s.
+// Like the peer, 200 warm-up frames, then 2,000 measured; every frame's ray hits.
+class PeerHook : public Component {
+public:
+    int ticks = 0;
+    void update() override { ++ticks; }
+    static void bind(Binder<PeerHook>&) {}
+};
+
+class PeerRay : public Component {
+public:
+    Object* camera = nullptr;
+    long hits = 0;
+    void update() override {
+        if (world().physics().linecast(camera->transform().position(), {-5, -4, 0})) ++hits;
+    }
+    static void bind(Binder<PeerRay>&) {}
+};
+
+void BM_PeerScene(benchmark::State& state) {
+    registry().add<PeerHook>("PeerHook");
+    registry().add<PeerRay>("PeerRay");
+    World world;
+    Object* root = world.create("Main");
+    auto* ray = root->add<PeerRay>();
+    ray->camera = world.create("Camera", root);
+    ray->camera->add<Camera>();
+    ray->camera->transform().setLocalPosition({0, 1, 10});
+    for (int i = 0; i < 2000; ++i) {
+        Object* n = world.create("n" + std::to_string(i), root);
+        if (i < 500) {
+            auto* shape = world.create("shape", n)->add<BoxCollider>();
+            shape->size = {0.1f, 0.1f, 0.1f};
+        }
+        if (i >= 500 && i < 1000) n->add<PeerHook>();
+        n->transform().setLocalPosition({float(i % 50) * 0.2f - 5, float(i / 50) * 0.2f - 4, float(i % 7) * 0.3f});
+        if (i >= 1000 && i < 1200)
+            world.tweens().moveTo(*n, {{"x", 5.0f}, {"time", 1000.0f}, {"easetype", "linear"}, {"islocal", true}});
+    }
+    // The peer measures after 200 frames of warm-up.
+    measureFrames(state, world, 200);
+    state.counters["hits"] = double(ray->hits);
+}
+BENCHMARK(BM_PeerScene)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_Message(benchmark::State& state) {
     registerBenchComponents();

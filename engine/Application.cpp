@@ -60,7 +60,10 @@ void Application::quit() {
     world_.log().write("Application quit");
 }
 
-void Application::openLink(const std::string& url) { world_.log().write("Open link " + url); }
+void Application::openLink(const std::string& url) {
+    world_.log().write("Open link " + url);
+    if (linkOpener_) linkOpener_(url);
+}
 
 std::string Application::resourcePath(const std::string& name) const {
     return world_.config().dataDir + "/resources/" + name;

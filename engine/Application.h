@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 class World;
@@ -11,7 +12,8 @@ public:
 
     void quit();
     bool quitRequested() const { return quitRequested_; }
-    void openLink(const std::string& url);  // logged; the headless device opens nothing
+    void openLink(const std::string& url);  // logged, then handed to the device's opener if any
+    void setLinkOpener(std::function<void(const std::string&)> opener) { linkOpener_ = std::move(opener); }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int targetFrameRate() const { return targetFrameRate_; }
 
@@ -37,4 +39,5 @@ private:
     DeviceKind deviceKind_ = DeviceKind::Handheld;
     std::string systemLanguage_;
     std::string cultureName_;
+    std::function<void(const std::string&)> linkOpener_;
 };

@@ -1,11 +1,13 @@
 #include "engine/AudioSource.h"
 
+#include "engine/Audio.h"
 #include "engine/AudioClip.h"
 #include "engine/World.h"
 
 void AudioSource::bind(Binder<AudioSource>& b) {
     b.field("clip", &AudioSource::clip);
     b.field("volume", &AudioSource::volume);
+    b.field("pitch", &AudioSource::pitch);
     b.field("loop", &AudioSource::loop);
     b.field("playOnAwake", &AudioSource::playOnAwake);
     b.method("Play", &AudioSource::play);
@@ -25,9 +27,23 @@ void AudioSource::play() {
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip) return false;
-    return loop || world().time() - startedAt_ < clip->length;
+    return loop || (world().time() - startedAt_) * speed() < clip->length;
 }
 
 void AudioSource::awake() {
     if (playOnAwake) play();
 }
+
+void AudioSource::onEnable() {
+    if (heard_) return;
+    world().audio().addSource(*this);
+    heard_ = true;
+}
+
+void AudioSource::onDisable() {
+    if (!heard_) return;
+    world().audio().removeSource(*this);
+    heard_ = false;
+}
+
+AudioSource::~AudioSource() { onDisable(); }

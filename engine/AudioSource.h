@@ -1,13 +1,17 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/Component.h"
 
 class AudioClip;
 
-// Plays a clip by game time: from play() for the clip's length, or until stop() when looping.
+// Plays a clip by game time: from play() for the clip's length (over pitch), or until
+// stop() when looping. It is heard while it is enabled on an active object.
 class AudioSource : public Component {
 public:
     AudioClip* clip = nullptr;
     float volume = 1;
+    float pitch = 1;  // 2 plays twice as fast, an octave up
     bool loop = false;
     bool playOnAwake = false;
 
@@ -16,11 +20,21 @@ public:
     void stop() { playing_ = false; }
     bool isPlaying() const;
 
+    // What the mixer reads: when play() last started, whether stop() has ended it, and the
+    // rate at which the clip runs.
+    double startTime() const { return startedAt_; }
+    bool stopped() const { return !playing_; }
+    float speed() const { return std::clamp(pitch, 1 / 64.f, 3.f); }
+
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    ~AudioSource() override;
 
     static void bind(Binder<AudioSource>& b);
 
 private:
     bool playing_ = false;
+    bool heard_ = false;  // in the listener's list
     double startedAt_ = 0;
 };

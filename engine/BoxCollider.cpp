@@ -25,6 +25,13 @@ ColliderShape BoxCollider::shape() const {
 
 float BoxCollider::localReach() const { return center.length() + size.length() / 2; }
 
+bool BoxCollider::localBoxChanged(LocalBox& kept) const {
+    LocalBox now{center, size};
+    if (now == kept) return false;
+    kept = now;
+    return true;
+}
+
 void BoxCollider::bind(Binder<BoxCollider>& b) {
     b.field<Vec3>("center", &BoxCollider::center);
     b.field("size", &BoxCollider::size);

@@ -8,5 +8,6 @@ public:
 
     ColliderShape shape() const override;
     float localReach() const override;
+    bool localBoxChanged(LocalBox& kept) const override;
     static void bind(Binder<BoxCollider>& b);
 };

@@ -5,12 +5,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 
-Camera* Camera::main(World& world) {
-    for (Object* o : world.findAllWithTag("MainCamera"))
-        for (auto& c : o->components())
-            if (auto* camera = dynamic_cast<Camera*>(c.get()); camera && camera->enabled()) return camera;
-    return nullptr;
-}
+Camera* Camera::main(World& world) { return world.mainCamera(); }
 
 float Camera::aspect() const {
     const WorldConfig& config = world().config();

@@ -115,20 +115,44 @@ std::optional<RaycastHit> Collider::raycast(const Ray& ray, float maxDistance) c
 }
 
 bool Collider::mayHit(const Ray& ray, float maxDistance) const {
-    // The largest scale along the parent chain bounds any stretch of the local reach.
-    float scale = 1;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        Vec3 s = t->localScale();
-        scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    const Transform& mine = transform();
+    Vec3 origin = mine.position();  // brings the version up to date
+    if (mine.version() != placedVersion_) {
+        // The largest scale along the parent chain bounds any stretch of the local reach.
+        float scale = 1;
+        for (const Transform* t = &mine; t; t = t->parent()) {
+            Vec3 s = t->localScale();
+            scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        }
+        placedScale_ = scale;
+        placedVersion_ = mine.version();
     }
-    float r = localReach() * scale;
-    Vec3 toCentre = transform().position() - ray.origin;
+    float r = localReach() * placedScale_;
+    Vec3 toCentre = origin - ray.origin;
     float along = Vec3::dot(toCentre, ray.direction);
     if (along < -r || along - r > maxDistance) return false;
     return toCentre.sqrLength() - along * along <= r * r;
 }
 
+void boxAround(const ColliderShape& s, Vec3& low, Vec3& high) {
+    for (int k = 0; k < 3; ++k) {
+        float half = s.radius;
+        if (!s.sphere) {
+            half = 0;
+            for (int i = 0; i < 3; ++i) half += std::fabs(s.axes[i][k]) * s.halfExtents[i];
+        }
+        float margin = 1e-5f * (std::fabs(s.center[k]) + half) + 1e-6f;
+        low[k] = s.center[k] - half - margin;
+        high[k] = s.center[k] + half + margin;
+        if (!std::isfinite(low[k]) || !std::isfinite(high[k])) {
+            low[k] = -INFINITY;
+            high[k] = INFINITY;
+        }
+    }
+}
+
 bool Collider::overlaps(const Collider& other) const { return shapesOverlap(shape(), other.shape()); }
+bool Collider::overlap(const ColliderShape& a, const ColliderShape& b) { return shapesOverlap(a, b); }
 
 Vec3 Collider::closestPoint(Vec3 point) const {
     ColliderShape s = shape();

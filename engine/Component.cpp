@@ -13,6 +13,7 @@ World& Component::world() const { return object_->world(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    world().camerasChanged();
     world().componentEnabled(*this, on);
 }
 

@@ -82,6 +82,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    int slot_ = 0;  // place on its object
 
 public:
     const std::shared_ptr<Component*>& anchorCell() const { return anchor_.cell(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -124,6 +125,30 @@ struct FieldCodec<std::vector<X>> {
     static std::string show(const std::vector<X>& v) {
         std::string s = "[";
         for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) s += ',';
+            s += FieldCodec<X>::show(v[i]);
+        }
+        return s + "]";
+    }
+};
+
+// A fixed-length list: the data gives exactly N items, so code may index it freely.
+template <class X, std::size_t N>
+struct FieldCodec<std::array<X, N>> {
+    static std::string read(const nlohmann::json& j, std::array<X, N>& out, LoadContext& ctx) {
+        if (!jsonAccess::isArray(j)) return "expected a list";
+        if (jsonAccess::size(j) != N) return "expected a list of " + std::to_string(N);
+        std::array<X, N> read{};
+        for (std::size_t i = 0; i < N; ++i) {
+            std::string err = FieldCodec<X>::read(jsonAccess::at(j, i), read[i], ctx);
+            if (!err.empty()) return "item " + std::to_string(i) + ": " + err;
+        }
+        out = read;
+        return "";
+    }
+    static std::string show(const std::array<X, N>& v) {
+        std::string s = "[";
+        for (std::size_t i = 0; i < N; ++i) {
             if (i) s += ',';
             s += FieldCodec<X>::show(v[i]);
         }

@@ -22,6 +22,13 @@ ColliderShape MeshCollider::shape() const {
 
 float MeshCollider::localReach() const { return (mesh ? mesh->boundsCenter : center).length() + (mesh ? mesh->boundsSize : bounds).length() / 2; }
 
+bool MeshCollider::localBoxChanged(LocalBox& kept) const {
+    LocalBox now{mesh ? mesh->boundsCenter : center, mesh ? mesh->boundsSize : bounds};
+    if (now == kept) return false;
+    kept = now;
+    return true;
+}
+
 void MeshCollider::bind(Binder<MeshCollider>& b) {
     b.field<Vec3>("center", &MeshCollider::center);
     b.field("bounds", &MeshCollider::bounds);

@@ -12,5 +12,6 @@ public:
 
     ColliderShape shape() const override;
     float localReach() const override;
+    bool localBoxChanged(LocalBox& kept) const override;
     static void bind(Binder<MeshCollider>& b);
 };

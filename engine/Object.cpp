@@ -8,6 +8,11 @@ Object::Object(World& world, std::string name) : world_(world), name_(std::move(
 
 Object::~Object() = default;
 
+void Object::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_.camerasChanged();
+}
+
 void Object::setActive(bool on) {
     if (active_ == on) return;
     active_ = on;
@@ -20,6 +25,7 @@ void Object::refreshActive(bool parentActive) {
     bool now = active_ && parentActive && !destroyed_;
     bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
+    if (changed) world_.camerasChanged();
     if (changed && live_) {
         if (now) world_.objectBecameActive(*this);
         else world_.objectBecameInactive(*this);
@@ -41,6 +47,7 @@ void Object::setParent(Object* parent, bool keepWorldPose) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.changed();
     if (keepWorldPose) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
@@ -93,8 +100,10 @@ Component* Object::add(std::string_view typeName) {
 
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->slot_ = int(components_.size());
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    world_.camerasChanged();
     if (live_) world_.componentAttached(*raw);
 }
 

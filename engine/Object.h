@@ -23,7 +23,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 
@@ -81,6 +81,7 @@ private:
     bool destroyed_ = false;
     bool persistent_ = false;
     bool live_ = false;  // part of the world: hooks may run
+    long order_ = 0;     // place in scene order
     Transform transform_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

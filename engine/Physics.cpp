@@ -53,9 +53,17 @@ constexpr int contactRefinements = 20;
 
 // ---- registry
 
-void Physics::addCollider(Collider& collider) { colliders_.push_back(&collider); }
+void Physics::addCollider(Collider& collider) {
+    colliders_.push_back(&collider);
+    rayGrid_.add(collider);
+}
 
-void Physics::removeCollider(Collider& collider) { std::erase(colliders_, &collider); }
+void Physics::removeCollider(Collider& collider) {
+    auto found = std::find(colliders_.begin(), colliders_.end(), &collider);
+    if (found == colliders_.end()) return;
+    rayGrid_.remove(std::size_t(found - colliders_.begin()));
+    colliders_.erase(found);
+}
 
 void Physics::addBody(Rigidbody& body) { bodies_.push_back(&body); }
 
@@ -67,11 +75,24 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, un
     Ray unit{ray.origin, ray.direction.normalized()};
     if (unit.direction == Vec3::zero()) return std::nullopt;
     std::optional<RaycastHit> nearest;
-    for (Collider* c : colliders_) {
-        if (!rayable(*c, layerMask) || !c->mayHit(unit, maxDistance)) continue;
-        auto hit = c->raycast(unit, maxDistance);
-        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
-    }
+    std::size_t nearestIndex = 0;
+    // Ties go to the first registered, in whatever order the colliders come.
+    auto test = [&](std::size_t i) {
+        Collider* c = colliders_[i];
+        if (rayable(*c, layerMask) && c->mayHit(unit, maxDistance)) {
+            auto hit = c->raycast(unit, maxDistance);
+            if (hit && (!nearest || hit->distance < nearest->distance ||
+                        (hit->distance == nearest->distance && i < nearestIndex))) {
+                nearest = hit;
+                nearestIndex = i;
+            }
+        }
+        return nearest ? nearest->distance : INFINITY;
+    };
+    rayGrid_.update();
+    if (rayGrid_.traceable(unit, maxDistance)) rayGrid_.trace(unit, maxDistance, test);
+    else
+        for (std::size_t i = 0; i < colliders_.size(); ++i) test(i);
     return nearest;
 }
 
@@ -92,9 +113,20 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
     std::vector<RaycastHit> hits;
     Ray unit{ray.origin, ray.direction.normalized()};
     if (unit.direction == Vec3::zero()) return hits;
-    for (Collider* c : colliders_)
+    std::vector<std::pair<std::size_t, RaycastHit>> found;
+    auto test = [&](std::size_t i) {
+        Collider* c = colliders_[i];
         if (rayable(*c, layerMask) && c->mayHit(unit, maxDistance))
-            if (auto hit = c->raycast(unit, maxDistance)) hits.push_back(*hit);
+            if (auto hit = c->raycast(unit, maxDistance)) found.emplace_back(i, *hit);
+        return INFINITY;
+    };
+    rayGrid_.update();
+    if (rayGrid_.traceable(unit, maxDistance)) rayGrid_.trace(unit, maxDistance, test);
+    else
+        for (std::size_t i = 0; i < colliders_.size(); ++i) test(i);
+    // In registration order, then nearest first: equal distances keep that order.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : found) hits.push_back(f.second);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
@@ -192,29 +224,49 @@ bool Physics::moveAlongAxis(Rigidbody& body, int axis, float amount, std::vector
     return true;
 }
 
-// Every trigger against every other collider; pairs on one object are skipped. A pair
-// whose collider is destroyed goes without an exit; a disabled or deactivated one exits.
-void Physics::updateTriggers() {
-    // Each trigger against every other collider; pairs keep registration order (a before b).
-    live_.clear();
-    for (Collider* c : colliders_)
-        if (c->inPhysics()) live_.push_back(c);
-    std::vector<TriggerPair> now;
+// Each trigger against every other collider, as pairs (a before b in registration order)
+// in that order; pairs on one object are skipped. Only boxes that meet along x, then along
+// y and z, are tested exactly.
+void Physics::findTriggerPairs(std::vector<TriggerPair>& pairs) {
+    placed_.resize(live_.size());
+    sweep_.clear();
     for (std::size_t i = 0; i < live_.size(); ++i) {
-        if (!live_[i]->isTrigger) continue;
-        for (std::size_t j = 0; j < live_.size(); ++j) {
-            if (j == i || (live_[j]->isTrigger && j < i)) continue;
-            Collider* a = live_[std::min(i, j)];
-            Collider* b = live_[std::max(i, j)];
-            if (&a->object() == &b->object()) continue;
-            if (a->overlaps(*b)) now.push_back({a, b, a, b});
+        placed_[i].shape = live_[i]->shape();
+        boxAround(placed_[i].shape, placed_[i].low, placed_[i].high);
+        sweep_.push_back(int(i));
+    }
+    std::sort(sweep_.begin(), sweep_.end(), [&](int a, int b) {
+        return placed_[a].low.x < placed_[b].low.x || (placed_[a].low.x == placed_[b].low.x && a < b);
+    });
+    overlapping_.clear();
+    for (std::size_t k = 0; k < sweep_.size(); ++k) {
+        const Placed& first = placed_[sweep_[k]];
+        for (std::size_t n = k + 1; n < sweep_.size() && placed_[sweep_[n]].low.x <= first.high.x; ++n) {
+            int i = std::min(sweep_[k], sweep_[n]), j = std::max(sweep_[k], sweep_[n]);
+            Collider* a = live_[i];
+            Collider* b = live_[j];
+            if ((!a->isTrigger && !b->isTrigger) || &a->object() == &b->object()) continue;
+            const Placed& p = placed_[i];
+            const Placed& q = placed_[j];
+            if (p.high.y < q.low.y || q.high.y < p.low.y || p.high.z < q.low.z || q.high.z < p.low.z) continue;
+            if (Collider::overlap(p.shape, q.shape)) overlapping_.emplace_back(i, j);
         }
     }
-    // Pairs found from the later trigger's side were added out of order.
-    std::sort(now.begin(), now.end(), [&](const TriggerPair& p, const TriggerPair& q) {
-        auto index = [&](Collider* c) { return std::find(live_.begin(), live_.end(), c) - live_.begin(); };
-        return std::make_pair(index(p.rawA), index(p.rawB)) < std::make_pair(index(q.rawA), index(q.rawB));
-    });
+    std::sort(overlapping_.begin(), overlapping_.end());
+    for (auto [i, j] : overlapping_) pairs.push_back({live_[i], live_[j], live_[i], live_[j]});
+}
+
+// A pair whose collider is destroyed goes without an exit; a disabled or deactivated one exits.
+void Physics::updateTriggers() {
+    live_.clear();
+    bool anyTrigger = false;
+    for (Collider* c : colliders_)
+        if (c->inPhysics()) {
+            live_.push_back(c);
+            anyTrigger = anyTrigger || c->isTrigger;
+        }
+    std::vector<TriggerPair> now;
+    if (anyTrigger) findTriggerPairs(now);
 
     auto destroyedPair = [](const TriggerPair& p) {
         return !p.a.get() || !p.b.get() || p.rawA->object().destroyed() || p.rawB->object().destroyed();

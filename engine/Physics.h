@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/MeshCollider.h"
 #include "engine/Ray.h"
+#include "engine/RayGrid.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 
@@ -58,10 +59,21 @@ private:
     void moveBodies(float delta, std::vector<PendingCollision>& collisions);
     bool moveAlongAxis(Rigidbody& body, int axis, float amount, std::vector<Contact>& touched);
     void updateTriggers();
+    void findTriggerPairs(std::vector<TriggerPair>& pairs);
 
     World& world_;
     std::vector<Collider*> colliders_;
+    mutable RayGrid rayGrid_;  // in step with colliders_
     std::vector<Rigidbody*> bodies_;
     std::vector<TriggerPair> triggerPairs_;
-    std::vector<Collider*> live_;  // scratch of updateTriggers, kept to spare the heap
+    // Scratch of updateTriggers, kept to spare the heap: the colliders in physics, their
+    // solids with world boxes around them, their order along x, the overlapping pairs.
+    struct Placed {
+        ColliderShape shape;
+        Vec3 low, high;
+    };
+    std::vector<Collider*> live_;
+    std::vector<Placed> placed_;
+    std::vector<int> sweep_;
+    std::vector<std::pair<int, int>> overlapping_;
 };

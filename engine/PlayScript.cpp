@@ -11,6 +11,7 @@
 #include "engine/Collider.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Physics.h"
 #include "engine/Store.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
@@ -24,6 +25,16 @@ struct ExpectForm {
 
 std::map<std::string, ExpectForm>& expectForms() {
     static std::map<std::string, ExpectForm> forms;
+    return forms;
+}
+
+struct CommandForm {
+    int words;
+    PlayScript::Command command;
+};
+
+std::map<std::string, CommandForm>& commandForms() {
+    static std::map<std::string, CommandForm> forms;
     return forms;
 }
 
@@ -127,6 +138,10 @@ void PlayScript::addExpect(const std::string& keyword, int words, Check check) {
     expectForms()[keyword] = {words, std::move(check)};
 }
 
+void PlayScript::addCommand(const std::string& keyword, int words, Command command) {
+    commandForms()[keyword] = {words, std::move(command)};
+}
+
 void PlayScript::addTarget(const std::string& prefix, TargetResolver resolver) {
     targetKinds()[prefix] = std::move(resolver);
 }
@@ -220,9 +235,16 @@ bool PlayScript::line(const std::string& text) {
         world_.advance(a);
         key(w[1], false);
         world_.step();
+    } else if (cmd == "random" && need(2) && number(w[1], a) && number(w[2], b) && a >= 0) {
+        return randomPlay((unsigned long long)a, long(b));
     } else if (cmd == "expect" && need(1)) {
         std::size_t start = text.find("expect") + 6;
         return expect(w, text.substr(start));
+    } else if (auto form = commandForms().find(cmd); form != commandForms().end()) {
+        std::vector<std::string> args = words(text.substr(text.find(cmd) + cmd.size()), form->second.words);
+        if (int(args.size()) < form->second.words) return fail("cannot read: " + text);
+        std::string failed = form->second.command(world_, args);
+        if (!failed.empty()) return fail(failed);
     } else {
         return fail("cannot read: " + text);
     }
@@ -251,6 +273,127 @@ bool PlayScript::expect(const std::vector<std::string>& w, const std::string& re
     while (int(args.size()) < form->second.words) args.push_back("");
     std::string found = form->second.check(world_, args);
     if (!found.empty()) return fail("expect" + rest + ": found " + found);
+    return true;
+}
+
+// ---- random play
+
+namespace {
+// Log lines that mean the game called the engine wrongly: a missing method, routine, clip or
+// path, an argument of the wrong kind, a refused scene.
+bool loud(const std::string& line) {
+    for (const char* start : {"Scene error", "Trying to invoke method", "Message ", "Tween", "no animation clip",
+                              "line position"})
+        if (line.rfind(start, 0) == 0) return true;
+    return line.rfind("Routine ", 0) == 0 && line.find(" because ") == std::string::npos;
+}
+}  // namespace
+
+bool PlayScript::randomPlay(unsigned long long seed, long frames) {
+    std::fprintf(out_, "random play: seed %llu, %ld frames, box %d\n", seed, frames,
+                 world_.store().getInt("CurrentBox", -1));
+    unsigned long long state = seed;
+    auto next = [&state] {  // splitmix64: the same numbers on every machine
+        unsigned long long z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    auto below = [&](long n) { return n > 0 ? long(next() % (unsigned long long)n) : 0; };
+    auto unit = [&] { return float(next() >> 40) / float(1ull << 24); };
+    const float width = float(world_.config().screenWidth), height = float(world_.config().screenHeight);
+    auto anywhere = [&] { return Vec2(unit() * width, unit() * height); };
+    // The solid colliders' objects and the UI rectangles of this moment, by path.
+    auto anObject = [&]() -> std::optional<Vec2> {
+        std::vector<Object*> found;
+        for (Collider* c : world_.physics().colliders())
+            if (c->inPhysics() && !c->isTrigger) found.push_back(&c->object());
+        if (found.empty()) return std::nullopt;
+        return target(found[below(long(found.size()))]->path());
+    };
+    auto aRect = [&]() -> std::optional<Vec2> {
+        std::vector<Object*> found;
+        for (Object* o : world_.objects())
+            if (o->activeInHierarchy() && !o->destroyed() && o->get<UiRect>()) found.push_back(o);
+        if (found.empty()) return std::nullopt;
+        return target("ui:" + found[below(long(found.size()))]->path());
+    };
+    auto somewhere = [&]() -> std::optional<Vec2> { return below(3) ? anObject() : anywhere(); };
+    static const char* const keys[] = {"escape", "up", "down", "left", "right", "space", "0", "1", "2",
+                                       "3", "4", "5", "6", "7", "8", "9"};
+    const std::string startScene = world_.sceneName();
+    std::size_t logSeen = world_.log().lines().size();
+    long end = world_.frameCount() + frames;
+    while (world_.frameCount() < end) {
+        std::optional<Vec2> p, q;
+        switch (below(9)) {
+            case 0:
+            case 1:
+                if ((p = somewhere())) {
+                    for (int i = 0; i < (below(3) ? 1 : 2); ++i) {
+                        pointerDown(*p);
+                        pointerUp();
+                    }
+                }
+                break;
+            case 2:
+                if ((p = aRect())) {
+                    pointerDown(*p);
+                    pointerUp();
+                }
+                break;
+            case 3:
+            case 4:
+                if ((p = somewhere())) {
+                    Vec2 to = below(2) ? Vec2(*p + Vec2((unit() - 0.5f) * width * unit(), (unit() - 0.5f) * height * unit()))
+                                       : anywhere();
+                    pointerDown(*p);
+                    glide(*p, to, 0.02 + 2.0 * unit() * unit());
+                    pointerUp();
+                }
+                break;
+            case 5:
+                if ((p = target("slot:" + std::to_string(below(8)))) && (q = below(4) ? anObject() : anywhere())) {
+                    pointerDown(*p);
+                    glide(*p, *q, 0.1 + unit());
+                    pointerUp();
+                }
+                break;
+            case 6: {
+                std::string name = keys[below(long(std::size(keys)))];
+                key(name, true);
+                world_.step();
+                key(name, false);
+                world_.step();
+                break;
+            }
+            case 7:
+                if ((p = somewhere())) {
+                    Vec2 second = anywhere(), drift = Vec2((unit() - 0.5f) * 200, (unit() - 0.5f) * 200);
+                    pointerDown(*p);
+                    touch(1, "down", second);
+                    for (long i = 1, n = 1 + below(30); i <= n; ++i) {
+                        float f = float(i) / float(n);
+                        world_.input().injectTouch(0, TouchPhase::Moved, *p + drift * f);
+                        touch(1, "move", second - drift * f);
+                    }
+                    touch(1, "up", second - drift);
+                    pointer_ = *p + drift;
+                    pointerUp();
+                }
+                break;
+            default:
+                for (long i = 0, n = 1 + below(40); i < n; ++i) world_.step();
+        }
+        const auto& lines = world_.log().lines();
+        for (; logSeen < lines.size(); ++logSeen)
+            if (loud(lines[logSeen].text))
+                return fail("random play seed " + std::to_string(seed) + ": \"" + lines[logSeen].text + "\"");
+        if (world_.sceneError()) return fail("random play seed " + std::to_string(seed) + ": a scene error");
+        // Backing out to the menu is fair play; the play goes on where it began.
+        if (world_.sceneName() != startScene && !world_.openScene(startScene))
+            return fail("random play seed " + std::to_string(seed) + ": " + startScene + " cannot be opened again");
+    }
     return true;
 }
 

@@ -12,9 +12,13 @@ class World;
 // Drives the game through input from a line-oriented script and checks what it shows:
 //   wait SECONDS | frames N | tap T | doubletap T | press T | move T | release
 //   drag T DX DY [SECONDS] | dragto T1 T2 [SECONDS] | touch ID down|move|up T
-//   key NAME | hold NAME SECONDS | expect WHAT ... | # comment
+//   key NAME | hold NAME SECONDS | expect WHAT ... | random SEED FRAMES | # comment
 // A target T is an object by name or path (its collider's centre on screen), ui:NAME,
 // slot:N, or px:X,Y.
+// `random` plays that many frames of seeded input on whatever the scene shows: taps, double
+// taps, drags, item drags from the slots, the UI, keys and a second finger. A target absent
+// at that moment is skipped; a scene error or a loud engine error in the log fails it, naming
+// the seed so that the same play can be run again.
 class PlayScript {
 public:
     // An expectation's check: "" when it holds, otherwise what was found.
@@ -23,19 +27,24 @@ public:
     // A target kind "prefix:..." resolved to a screen point, or nothing when absent.
     using TargetResolver = std::function<std::optional<Vec2>(World&, const std::string& rest)>;
 
-    // Extra expect forms and target kinds that game folders add.
+    // A command outside the engine (a shot of the screen): "" when done, otherwise why not.
+    using Command = std::function<std::string(World&, const std::vector<std::string>& args)>;
+
+    // Extra expect forms, target kinds and commands that other folders add.
     static void addExpect(const std::string& keyword, int words, Check check);
+    static void addCommand(const std::string& keyword, int words, Command command);
     static void addTarget(const std::string& prefix, TargetResolver resolver);
 
     PlayScript(World& world, std::FILE* out);
     bool runFile(const std::string& path);
     bool run(const std::string& text, const std::string& name);
     void setEcho(bool on) { echo_ = on; }
+    // Where a target is on the screen now, or nothing when it is absent.
+    std::optional<Vec2> target(const std::string& what);
 
 private:
     bool line(const std::string& text);
     bool expect(const std::vector<std::string>& words, const std::string& rest);
-    std::optional<Vec2> target(const std::string& what);
     void pointerDown(Vec2 p);
     void pointerMove(Vec2 p);
     void pointerUp();
@@ -43,6 +52,7 @@ private:
     bool touch(int id, const std::string& phase, Vec2 p);
     void key(const std::string& name, bool down);
     bool fail(const std::string& what);
+    bool randomPlay(unsigned long long seed, long frames);
 
     World& world_;
     std::FILE* out_;

@@ -1,5 +1,12 @@
 #pragma once
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace coro = std;
+#else
+// The browser build's library still keeps coroutines under experimental.
+#include <experimental/coroutine>
+namespace coro = std::experimental;
+#endif
 #include <exception>
 #include <memory>
 #include <string>
@@ -19,8 +26,8 @@ public:
         double seconds = 0;
         std::shared_ptr<State> awaited;  // for Wait::Routine
         Routine get_return_object();
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
         // co_await on another, already started routine waits until it ends.
@@ -28,7 +35,7 @@ public:
         template <class A>
         A&& await_transform(A&& a) { return static_cast<A&&>(a); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct State {
         explicit State(Handle h) : handle(h) {}

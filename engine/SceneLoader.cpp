@@ -192,6 +192,7 @@ struct SceneBuild {
             std::string err = field->read(*c, value, ctx);
             if (!err.empty()) error(ctx.where + ": " + err);
         }
+        c->slot_ = int(o.components_.size());
         o.components_.push_back(std::move(c));
     }
 

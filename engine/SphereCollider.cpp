@@ -17,6 +17,13 @@ ColliderShape SphereCollider::shape() const {
 
 float SphereCollider::localReach() const { return center.length() + std::fabs(radius); }
 
+bool SphereCollider::localBoxChanged(LocalBox& kept) const {
+    LocalBox now{center, {radius, radius, radius}};
+    if (now == kept) return false;
+    kept = now;
+    return true;
+}
+
 void SphereCollider::bind(Binder<SphereCollider>& b) {
     b.field<Vec3>("center", &SphereCollider::center);
     b.field("radius", &SphereCollider::radius);

@@ -201,6 +201,7 @@ void Store::flush() {
         syncFolder(folder_);
         dirty_ = false;
         writeFailing_ = false;
+        if (onWritten_) onWritten_();
         return;
     }
     // Stays dirty so the next frame tries again; one log line per run of failures.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -26,6 +27,8 @@ public:
     bool dirty() const { return dirty_; }
     void flush();  // writes when changed; called at the end of every frame
     std::string filePath() const;
+    // Told after each write that reached the folder (the browser copies it to lasting storage).
+    void setOnWritten(std::function<void()> written) { onWritten_ = std::move(written); }
 
 private:
     void read();
@@ -36,4 +39,5 @@ private:
     std::map<std::string, Entry> entries_;
     bool dirty_ = false;
     bool writeFailing_ = false;  // the last flush failed; logged once until one succeeds
+    std::function<void()> onWritten_;
 };

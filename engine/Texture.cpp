@@ -1,8 +1,14 @@
 #include "engine/Texture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AssetRecord.h"
 
 void Texture::load(const nlohmann::json& record) {
     width = assetRecord::whole(record, "width", 0);
     height = assetRecord::whole(record, "height", 0);
+    file = assetRecord::text(record, "file");
+    const nlohmann::json* p = assetRecord::member(record, "paint");
+    paint = p ? p->dump() : "";
+    colour = assetRecord::colour(record, "colour", colour);
 }

@@ -1,7 +1,10 @@
 #pragma once
-#include "engine/Asset.h"
+#include <string>
 
-// An image by name; headless, its size in pixels is all there is of it.
+#include "engine/Asset.h"
+#include "engine/Math.h"
+
+// An image by name: its size in pixels, and where its pixels come from when drawn.
 class Texture : public Asset {
 public:
     static constexpr const char* kind = "texture";
@@ -10,4 +13,7 @@ public:
 
     int width = 0;
     int height = 0;
+    std::string file;   // a PNG under the data folder
+    std::string paint;  // a drawing description (the record's "paint" as JSON text)
+    Color colour{0.36f, 0.42f, 0.5f, 1};  // of the flat placeholder when there is no picture
 };

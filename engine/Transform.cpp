@@ -13,9 +13,38 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::changed() {
+    if (stale_) return;  // and so is everything below
+    stale_ = true;
+    ++version_;
+    for (Object* child : owner_.children()) child->transform().changed();
+}
+
+// The same sums as working each value out through the parents on every read, so a cached
+// value equals a fresh one bit for bit.
+void Transform::refresh() const {
+    Transform* p = parent();
+    if (p && p->stale_) p->refresh();
+    Mat4 local = Mat4::trs(localPosition_, localRotation_.normalized(), localScale_);
+    if (p) {
+        position_ = p->localToWorld_.multiplyPoint(localPosition_);
+        rotation_ = (p->rotation_ * localRotation_).normalized();
+        lossyScale_ = Vec3::scale(p->lossyScale_, localScale_);
+        localToWorld_ = p->localToWorld_ * local;
+    } else {
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+        lossyScale_ = localScale_;
+        localToWorld_ = local;
+    }
+    stale_ = false;
+    inverseStale_ = true;
+}
+
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = q;
     eulerValid_ = false;
+    changed();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -26,21 +55,23 @@ void Transform::setLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
     eulerValid_ = true;
     localRotation_ = Quat::euler(e);
+    changed();
 }
 
 Vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    if (stale_) refresh();
+    return position_;
 }
 
 void Transform::setPosition(Vec3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    changed();
 }
 
 Quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+    if (stale_) refresh();
+    return rotation_;
 }
 
 void Transform::setRotation(Quat q) {
@@ -61,14 +92,22 @@ void Transform::setEulerAngles(Vec3 e) {
 }
 
 Vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vec3::scale(p->lossyScale(), localScale_) : localScale_;
+    if (stale_) refresh();
+    return lossyScale_;
 }
 
-Mat4 Transform::localToWorld() const {
-    Mat4 local = Mat4::trs(localPosition_, localRotation_.normalized(), localScale_);
-    Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+const Mat4& Transform::localToWorld() const {
+    if (stale_) refresh();
+    return localToWorld_;
+}
+
+const Mat4& Transform::worldToLocal() const {
+    if (stale_) refresh();
+    if (inverseStale_) {
+        worldToLocal_ = localToWorld_.inverse();
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 void Transform::translate(Vec3 delta, Space space) {

@@ -5,7 +5,8 @@ class Object;
 
 enum class Space { Self, World };
 
-// Keeps local values exactly as written; world values are derived through the parents.
+// Keeps local values exactly as written; world values are derived through the parents and
+// kept until a local value on the way up changes.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
@@ -14,13 +15,19 @@ public:
     Transform* parent() const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        changed();
+    }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q);
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(Vec3 e);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        changed();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 p);
@@ -34,8 +41,8 @@ public:
     Vec3 right() const { return rotation() * Vec3::right(); }
     Vec3 up() const { return rotation() * Vec3::up(); }
 
-    Mat4 localToWorld() const;
-    Mat4 worldToLocal() const { return localToWorld().inverse(); }
+    const Mat4& localToWorld() const;
+    const Mat4& worldToLocal() const;
     Vec3 transformPoint(Vec3 p) const { return localToWorld().multiplyPoint(p); }
     Vec3 inverseTransformPoint(Vec3 p) const { return worldToLocal().multiplyPoint(p); }
     Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
@@ -47,11 +54,28 @@ public:
     void rotateAround(Vec3 point, Vec3 axis, float degrees);
     void lookAt(Vec3 target, Vec3 up = Vec3::up());
 
+    // Counts the changes of this transform's world values; equal counts, equal values.
+    unsigned long version() const { return version_; }
+
 private:
+    friend class Object;
+    void changed();  // a local value or the parent changed: this and everything below
     Object& owner_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
     Vec3 localEuler_;        // last Euler angles written, read back unchanged
     bool eulerValid_ = true;  // false once a non-Euler write replaced the rotation
+
+    // World values, worked out from the parent's. Whenever one is stale, so are the values of
+    // everything below it.
+    void refresh() const;
+    mutable bool stale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable unsigned long version_ = 0;
+    mutable Vec3 position_;
+    mutable Quat rotation_;
+    mutable Vec3 lossyScale_;
+    mutable Mat4 localToWorld_;
+    mutable Mat4 worldToLocal_;
 };

@@ -6,6 +6,7 @@
 #include "engine/Ads.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
@@ -15,8 +16,16 @@
 #include "engine/Store.h"
 #include "engine/Tweens.h"
 
+namespace {
+unsigned long nextSerial() {
+    static unsigned long last = 0;
+    return ++last;
+}
+}  // namespace
+
 World::World(WorldConfig config)
     : config_(std::move(config)),
+      serial_(nextSerial()),
       log_(time_),
       store_(std::make_unique<Store>(config_.saveDir, log_)),
       scheduler_(std::make_unique<Scheduler>(*this)),
@@ -42,6 +51,12 @@ World::~World() {
 
 void World::step() { step(config_.fixedDelta); }
 
+void World::setScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;  // a minimised window keeps the last size
+    config_.screenWidth = width;
+    config_.screenHeight = height;
+}
+
 void World::step(float delta) {
     delta_ = delta;
     time_ += delta;
@@ -65,6 +80,7 @@ void World::frame() {
     scheduler_->runRoutines();
     tweens_->step(delta_);
     updatePass(HookLateUpdate);
+    audio_->endFrame();
     endOfFrame();
 }
 
@@ -78,6 +94,7 @@ void World::startPass() {
         if (c->isActiveAndEnabled() && !c->object().destroyed()) {
             c->started_ = true;
             c->startQueued_ = false;
+            startedHooks(*c);
             c->start();
         } else {
             keep.push_back(startQueue_[i]);
@@ -87,17 +104,27 @@ void World::startPass() {
     startQueue_ = std::move(keep);
 }
 
+// Components start in any order; the lists keep frame order. Most joiners are new and go last.
+void World::startedHooks(Component& c) {
+    auto before = [](const Component* a, const Component* b) {
+        if (a->object_->order_ != b->object_->order_) return a->object_->order_ < b->object_->order_;
+        return a->slot_ < b->slot_;
+    };
+    for (auto* list : {&updaters_, &lateUpdaters_}) {
+        unsigned hook = list == &updaters_ ? HookUpdate : HookLateUpdate;
+        if (!(c.table_->hooks & hook)) continue;
+        list->insert(std::upper_bound(list->begin(), list->end(), &c, before), &c);
+    }
+}
+
 void World::updatePass(unsigned hook) {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        Object* o = objects_[i];
-        if (o->destroyed_ || !o->activeInHierarchy_) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (!(c->table_->hooks & hook) || !c->enabled_ || !c->started_ || c->destroyed_) continue;
-            if (hook == HookUpdate) c->update();
-            else c->lateUpdate();
-            if (o->destroyed_ || !o->activeInHierarchy_) break;
-        }
+    const std::vector<Component*>& list = hook == HookUpdate ? updaters_ : lateUpdaters_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        Object* o = c->object_;
+        if (!c->enabled_ || c->destroyed_ || o->destroyed_ || !o->activeInHierarchy_) continue;
+        if (hook == HookUpdate) c->update();
+        else c->lateUpdate();
     }
 }
 
@@ -118,7 +145,7 @@ Object* World::create(std::string name, Object* parent, bool active) {
     Object* raw = object.get();
     raw->active_ = active;
     owned_.push_back(std::move(object));
-    objects_.push_back(raw);
+    join(raw);
     raw->live_ = true;
     if (parent) {
         raw->parent_ = parent;
@@ -128,8 +155,14 @@ Object* World::create(std::string name, Object* parent, bool active) {
     return raw;
 }
 
+void World::join(Object* object) {
+    object->order_ = nextOrder_++;
+    objects_.push_back(object);
+}
+
 void World::destroy(Object* object) {
     if (!object || object->destroyed_) return;
+    camerasChanged();
     std::vector<Object*> stack{object};
     while (!stack.empty()) {
         Object* o = stack.back();
@@ -173,6 +206,9 @@ void World::removeDestroyed() {
         auto& siblings = o->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
     }
+    auto dying = [](Component* c) { return c->destroyed_ || c->object_->destroyed_; };
+    std::erase_if(updaters_, dying);
+    std::erase_if(lateUpdaters_, dying);
     std::erase_if(objects_, [](Object* o) { return o->destroyed_; });
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
     // Hooks above may have destroyed more.
@@ -209,6 +245,22 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
     for (Object* o : objects_)
         if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) found.push_back(o);
     return found;
+}
+
+Camera* World::mainCamera() {
+    if (mainCameraKnown_) return mainCamera_;
+    mainCamera_ = nullptr;
+    for (Object* o : objects_) {
+        if (o->destroyed_ || !o->activeInHierarchy_ || o->tag_ != "MainCamera") continue;
+        for (auto& c : o->components_)
+            if (auto* camera = dynamic_cast<Camera*>(c.get()); camera && camera->enabled()) {
+                mainCamera_ = camera;
+                break;
+            }
+        if (mainCamera_) break;
+    }
+    mainCameraKnown_ = true;
+    return mainCamera_;
 }
 
 std::vector<Object*> World::roots() const {
@@ -301,9 +353,10 @@ bool World::replaceScene(const std::string& name) {
     sceneName_ = name;
     std::size_t first = objects_.size();
     for (auto& o : built) {
-        objects_.push_back(o.get());
+        join(o.get());
         owned_.push_back(std::move(o));
     }
+    camerasChanged();
     // Objects that wake-up code creates are woken by create itself; only the built ones here.
     std::size_t end = objects_.size();
     for (std::size_t i = first; i < end; ++i) objects_[i]->live_ = true;

@@ -17,6 +17,7 @@ class Tweens;
 class PointerEvents;
 class Ads;
 class Audio;
+class Camera;
 
 struct WorldConfig {
     std::string dataDir = "data";
@@ -37,6 +38,11 @@ public:
     World& operator=(const World&) = delete;
 
     const WorldConfig& config() const { return config_; }
+    // Each world of the process has its own number, so that what is kept outside a world
+    // (the offscreen renderer's pictures) can tell a new world from an old one at its address.
+    unsigned long serial() const { return serial_; }
+    // A window's drawable size, which follows the window as it is resized.
+    void setScreenSize(int width, int height);
 
     // Time: game time never stops, pausing included.
     double time() const { return time_; }
@@ -74,19 +80,25 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     bool sceneError() const { return sceneError_; }  // a load was refused; the run cannot go on
 
-    Log& log() { return log_; }
-    Assets& assets() { return assets_; }
+    Log& log() const { return log_; }  // a side channel: drawing code writes to it too
+    Assets& assets() const { return assets_; }  // made on first use, so reading may add one
     Store& store() { return *store_; }
     Scheduler& scheduler() { return *scheduler_; }
     Application& app() { return *app_; }
     Input& input() { return *input_; }
+    const Input& input() const { return *input_; }
     Physics& physics() { return *physics_; }
     Tweens& tweens() { return *tweens_; }
     PointerEvents& pointerEvents() { return *pointerEvents_; }
     Ads& ads() { return *ads_; }
     Audio& audio() { return *audio_; }
 
+    // The first enabled camera on an active object tagged "MainCamera", in scene order;
+    // kept until a camera, a tag, an active flag or the scene changes.
+    Camera* mainCamera();
+
     // Engine internals, called by Object and Component.
+    void camerasChanged() { mainCameraKnown_ = false; }
     void objectBecameActive(Object& object);
     void objectBecameInactive(Object& object);
     void componentAttached(Component& component);
@@ -100,15 +112,24 @@ private:
     void removeDestroyed();
     void finishDestroy(Object& object);
     bool replaceScene(const std::string& name);
-    void index(Object* object);
+    void join(Object* object);
+    void startedHooks(Component& component);
 
     WorldConfig config_;
+    unsigned long serial_;
     double time_ = 0;
     float delta_ = 0;
     long frame_ = 0;
 
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> objects_;  // scene order
+    long nextOrder_ = 0;            // the place in scene order of the next object to join
+    // Started components with an update or late-update hook, in frame order: the scene order
+    // of their objects, then their order on the object.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    Camera* mainCamera_ = nullptr;
+    bool mainCameraKnown_ = false;
     std::vector<ComponentRef> startQueue_;
     bool anyDestroyed_ = false;
 
@@ -117,8 +138,8 @@ private:
     long pendingSceneFrame_ = -1;
     bool sceneError_ = false;
 
-    Log log_;
-    Assets assets_;
+    mutable Log log_;
+    mutable Assets assets_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Application> app_;

@@ -11,6 +11,7 @@
 #include "levelzero/GemPuzzleScr.h"
 #include "levelzero/HiboxL0.h"
 #include "levelzero/Level0Controller.h"
+#include "levelzero/LevelZeroExpects.h"
 #include "levelzero/LineRendererTest.h"
 #include "levelzero/Menu_Sound.h"
 #include "levelzero/NewBehaviourScript.h"
@@ -61,4 +62,5 @@ void registerLevelZeroComponents() {
     registry().add<rot>("rot");
     registry().add<rotObj>("rotObj");
     registry().add<testMove>("testMove");
+    registerLevelZeroExpects();
 }

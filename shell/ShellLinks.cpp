@@ -6,7 +6,6 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/RenderSettings.h"
-#include "engine/Sprite.h"
 #include "engine/Tweens.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
@@ -64,10 +63,6 @@ float rectHeight(Object& object) {
     UiRect* rect = object.get<UiRect>();
     return rect ? rect->size.y : 0;
 }
-
-float spriteBoundsWidth(const Sprite* sprite) { return sprite ? sprite->boundsSize().x : 0; }
-
-float spriteRectY(const Sprite* sprite) { return sprite ? sprite->rect.y : 0; }
 
 void setLoaderGameOver(Object& loader) {
     if (auto* loading = loader.get<Loading>()) loading->gameOver = true;

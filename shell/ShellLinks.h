@@ -7,7 +7,6 @@
 class World;
 class Object;
 class Material;
-class Sprite;
 
 // The box scene shell's reach into the camera, the labels, the loader and the engine's
 // tweens, kept in one place so the shell's classes read as their flows.
@@ -38,8 +37,6 @@ void playAudio(Object& object);
 bool escapeWentDown(World& world);
 bool keyHeld(World& world, const std::string& key);
 float rectHeight(Object& object);
-float spriteBoundsWidth(const Sprite* sprite);
-float spriteRectY(const Sprite* sprite);
 
 void setLoaderGameOver(Object& loader);
 void setLoaderLevelLoaded(Object& loader);

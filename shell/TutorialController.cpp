@@ -1,7 +1,10 @@
 #include "shell/TutorialController.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/UiImage.h"
+#include "engine/UiRect.h"
 #include "engine/UiText.h"
 #include "engine/World.h"
 #include "shell/ShellLinks.h"
@@ -23,12 +26,27 @@ void colourParts(const Ref<UiImage>& a, const Ref<UiImage>& b, const Ref<UiImage
     if (text) text->colour = {1, 1, 1, alpha};
 }
 
+// The screen rectangle that the rects of a group and of everything under it cover.
+ScreenRect extentOf(const Object& group) {
+    Vec3 at = group.transform().position();
+    Vec2 low{at.x, at.y}, high = low;
+    auto cover = [&](const Object& o, auto& self) -> void {
+        if (const UiRect* rect = o.get<UiRect>()) {
+            ScreenRect r = rect->screenRect();
+            low = {std::min(low.x, r.x), std::min(low.y, r.y)};
+            high = {std::max(high.x, r.max().x), std::max(high.y, r.max().y)};
+        }
+        for (const Object* child : o.children()) self(*child, self);
+    };
+    cover(group, cover);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace
 
 void TutorialController::start() {
     ShowTip = "Camera";
-    if (UnfocusTip && UnfocusBut)
-        UnfocusTip->transform().setPosition({-spriteBoundsWidth(UnfocusBut->sprite), spriteRectY(UnfocusBut->sprite), 0});
+    placeUnfocusTip();
     if (Object* loader = world().find("Loader")) {
         setLoaderLevelLoaded(*loader);
         if (Component* loading = loader->get("Loading")) loading->invoke("ChangeLoadText", 1);
@@ -59,13 +77,43 @@ void TutorialController::update() {
     if (CurrentFocus == "focus_lock" && isActive(UnlockTip) && boxPreopened) startRoutine(UnlockHintTip(true));
     if (CurrentFocus == "focus_lock" && !isActive(UnfocusTip) && boxPreopened) {
         setActive(UnlockTip, false);
-        setActive(UnfocusTip, true);
-        startRoutine(UnfocusCameraTip(false));
+        showUnfocusTip();
     }
-    if (CurrentFocus == "focus_button" && !isActive(UnfocusTip) && !boxPreopened) {
-        setActive(UnfocusTip, true);
-        startRoutine(UnfocusCameraTip(false));
+    if (CurrentFocus == "focus_button" && !isActive(UnfocusTip) && !boxPreopened) showUnfocusTip();
+}
+
+void TutorialController::showUnfocusTip() {
+    setActive(UnfocusTip, true);
+    placeUnfocusTip();
+    startRoutine(UnfocusCameraTip(false));
+}
+
+// Beside the unfocus button, on the side with more room and level with it, so neither the
+// button nor the middle of the view is hidden; above or below it when neither side has room.
+// Always whole on the screen, and placed again each time it shows, wherever the button is by then.
+void TutorialController::placeUnfocusTip() {
+    const UiRect* button = UnfocusBut ? UnfocusBut->object().get<UiRect>() : nullptr;
+    if (!UnfocusTip || !button) return;
+    constexpr float gap = 8;
+    const float width = float(screenWidth(world())), height = float(screenHeight(world()));
+    ScreenRect to = button->screenRect();
+    Vec3 at = UnfocusTip->transform().position();
+    ScreenRect tip = extentOf(*UnfocusTip);
+    float left = at.x - tip.x, right = tip.max().x - at.x;
+    float below = at.y - tip.y, above = tip.max().y - at.y;
+    auto onScreenX = [&](float x) { return std::clamp(x, left + gap, std::max(left + gap, width - right - gap)); };
+    auto onScreenY = [&](float y) { return std::clamp(y, below + gap, std::max(below + gap, height - above - gap)); };
+    float roomLeft = to.x - gap, roomRight = width - to.max().x - gap;
+    float x, y;
+    if (std::max(roomLeft, roomRight) >= tip.width) {
+        x = roomLeft >= roomRight ? to.x - gap - right : to.max().x + gap + left;
+        y = onScreenY(to.center().y);
+    } else {
+        x = onScreenX(to.center().x);
+        y = to.max().y + gap + below;
+        if (y + above > height) y = std::max(below, to.y - gap - above);
     }
+    UnfocusTip->transform().setPosition({x, y, at.z});
 }
 
 void TutorialController::CallTipCameraMove() {

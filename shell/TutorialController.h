@@ -32,7 +32,7 @@ public:
     ObjectRef InvTip;
     Ref<UiImage> InvBack;
     Ref<UiText> InvText;
-    Ref<UiImage> UnfocusBut;
+    Ref<UiImage> UnfocusBut;  // the unfocus tip is placed by its rect
 
     void start() override;
     void update() override;
@@ -61,4 +61,6 @@ private:
     void colourTip(Tip tip, float alpha);
     void tipFadedIn(Tip tip);
     void tipFadedOut(Tip tip);
+    void showUnfocusTip();
+    void placeUnfocusTip();
 };

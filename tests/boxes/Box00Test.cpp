@@ -84,8 +84,23 @@ TEST_F(Box00, OnceOpenTheLockPointIsOffAndTheButtonPointStaysOff) {
     obj("b1/focus_button").get<BoxCollider>()->setEnabled(false);
     world.step();
     EXPECT_FALSE(colliderOn("b1/focus_lock"));
-    EXPECT_TRUE(colliderOn("b1/focus_open"));
+    EXPECT_TRUE(colliderOn("b1/focus_upper"));
     EXPECT_FALSE(colliderOn("b1/focus_button"));
+}
+
+TEST_F(Box00, TheViewFromAboveAnswersEveryTimeOnceOpen) {
+    level().butPressed = true;
+    pointerAt(screenPointOf(obj("b1/focus_lock")));  // the lid opens
+    ASSERT_TRUE(level().boxOpened);
+    world.advance(1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        doubleTap(obj("b1/focus_upper"));
+        world.advance(3);
+        EXPECT_EQ(camera().CurrentFocus, "focus_upper");
+        camera().unFocusCamera();
+        world.advance(3);
+    }
 }
 
 TEST_F(Box00, TheButtonBeforeTheLatchIsOutOnlyMoves) {
@@ -118,7 +133,7 @@ TEST_F(Box00, TheLidWaitsForAFrameWhoseRayHitsSomething) {
     EXPECT_TRUE(level().boxOpened);
     EXPECT_FALSE(obj("b1/blackfill").activeSelf());
     EXPECT_FALSE(colliderOn("b1/focus_button"));
-    EXPECT_TRUE(colliderOn("b1/focus_open"));
+    EXPECT_TRUE(colliderOn("b1/focus_upper"));
 }
 
 TEST_F(Box00, TheLatchPinTurnsThenPulls) {

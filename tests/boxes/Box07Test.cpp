@@ -72,6 +72,32 @@ TEST_F(Box07, StartsOnTheFirstStage) {
     EXPECT_EQ(level().currentComb, (Comb{"ankh", "sun", "feather"}));
 }
 
+TEST_F(Box07, TheOpenedCaseAnswersFromEveryViewAfterTheDrums) {
+    solve(firstComb);
+    solve(secondComb);
+    solve(thirdComb);
+    ASSERT_TRUE(level().upperCaseOpened);
+    // The drums' focus leaves the view level with the case walls; the player may then tilt it
+    // up to looking straight down past the lifted lid.
+    for (int tilts : {0, 4, 9}) {
+        SCOPED_TRACE(tilts * 10);
+        doubleTap(obj("b7/focus_comb"));
+        world.advance(3);
+        ASSERT_EQ(camera().CurrentFocus, "focus_comb");
+        camera().unFocusCamera();
+        world.advance(3);
+        for (int i = 0; i < tilts; ++i) {
+            drag({1100, 150}, {1100, 100});  // 10 degrees down onto the box
+            world.advance(1);
+        }
+        doubleTap(obj("b7/focus_upper"));
+        world.advance(3);
+        EXPECT_EQ(camera().CurrentFocus, "focus_upper");
+        camera().unFocusCamera();
+        world.advance(3);
+    }
+}
+
 TEST_F(Box07, FocusTableNamesAreComparedWhole) {
     const struct {
         const char* name;

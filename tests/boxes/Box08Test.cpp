@@ -311,8 +311,14 @@ TEST_F(Box08Lever, AtItsEndBeforeTheCodeItOnlySoundsAndSpringsBack) {
     EXPECT_FALSE(lever().boxOpened);
     world.advance(2);
     EXPECT_FALSE(level().opened);
-    EXPECT_NEAR(leverZ(), 0, 1e-3);
+    EXPECT_NEAR(leverZ(), 0, 2e-3);  // at rest within the quaternion equality
     EXPECT_FLOAT_EQ(x("b8/Krisha"), 0);
+    // Back at rest: a small nudge afterwards is not a pull to the end.
+    EXPECT_FALSE(lever().restoreRotation);
+    EXPECT_FALSE(lever().fullRot);
+    std::size_t before = world.log().lines().size();
+    pull(10);
+    EXPECT_LT(world.log().findFrom(before, "sound"), 0);
 }
 
 TEST_F(Box08Lever, EveryReleaseInThePreOpenedBoxOpensTheLidAgain) {

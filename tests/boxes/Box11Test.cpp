@@ -199,6 +199,8 @@ TEST_F(Box11, AWrongCodeIsClearedAtTheFourthPosition) {
         {"wrong key", {"k4", "k7", "k2", "k9"}, true},
         {"OK takes a position", {"k4", "k7", "kOK", "k9"}, false},
         {"Cancel takes a position", {"k4", "kCancel", "k7", "k1"}, true},
+        {"OK as the fourth key", {"k4", "k7", "k2", "kOK"}, true},
+        {"Cancel as the fourth key", {"k4", "k7", "k2", "kCancel"}, true},
     };
     placeLamp();
     holdScanner();

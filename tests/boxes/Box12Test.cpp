@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "boxes/shared/BoxPattern.h"
 #include "boxes/stage34/box12/GestureBehaviour.h"
 #include "boxes/stage34/box12/KeyCoder.h"
@@ -169,6 +171,30 @@ TEST_F(Box12, TheDoorSlideLeavesTheStateAloneUntilInit) {
     EXPECT_FLOAT_EQ(amount("b10/UN"), 0);
     EXPECT_FALSE(effectOn("b10/UN"));
     EXPECT_TRUE(obj("b10/Recognizer").activeSelf());
+}
+
+// Field writes from scene data, which holds no references here.
+struct PlainData : LoadContext {
+    explicit PlainData(World& w) : world(w) {}
+    void defer(const nlohmann::json&, std::function<std::string(Object*)>) override {}
+    Assets& assets() override { return world.assets(); }
+    World& world;
+};
+
+TEST_F(Box12, TheLetterProgressIsAFieldByName) {
+    const FieldBinding* field = level().bindTable().field("spShowed");
+    ASSERT_TRUE(field);
+    dropBattery();
+    world.advance(0.75);
+    EXPECT_EQ(field->show(level()), "[true,false,false,false,false]");
+
+    PlainData data(world);
+    EXPECT_EQ(field->read(level(), nlohmann::json::parse("[true,true,false,true,false]"), data), "");
+    EXPECT_TRUE(level().spShowed[3]);
+    // A list of another length is refused whole, so no entry is read past the five.
+    EXPECT_NE(field->read(level(), nlohmann::json::parse("[false,false]"), data), "");
+    EXPECT_NE(field->read(level(), nlohmann::json::parse("[true,true,true,true,true,true]"), data), "");
+    EXPECT_EQ(field->show(level()), "[true,true,false,true,false]");
 }
 
 TEST_F(Box12, ALetterCountsOnlyOnItsOwnSideAndOnce) {

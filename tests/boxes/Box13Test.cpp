@@ -239,6 +239,27 @@ TEST_F(Box13, SensorSteps) {
     EXPECT_FALSE(level().lastButton);  // the dimming of the last sensor clears it
 }
 
+TEST_F(Box13, ALetGoSensorDoesNotFreeThePadDuringTheNextStep) {
+    obj("b11/PadSide/MainPad").setActive(true);
+    // The finger slides off the first sensor just before its step is counted; that fade ends
+    // in the middle of the next step's second.
+    level().SensButtonIn(&sensor(3));
+    world.advance(0.9);
+    level().SensButtonOut(&sensor(3));
+    world.advance(0.2);
+    ASSERT_EQ(level().num, 1);
+    level().SensButtonIn(&sensor(1));
+    world.advance(0.85);  // the release fade has ended
+    level().SensButtonIn(&sensor(4));
+    world.advance(0.3);
+    EXPECT_EQ(level().num, 2);
+    EXPECT_EQ(level().code[1], 1);
+    EXPECT_EQ(level().code[2], 0);
+    touch(4);
+    EXPECT_EQ(level().num, 3);
+    EXPECT_EQ(level().code[2], 4);
+}
+
 TEST_F(Box13, TheSameWrongSensorTwiceAtStepZeroGoesOut) {
     obj("b11/PadSide/MainPad").setActive(true);
     touch(7);
@@ -490,6 +511,22 @@ TEST_F(Box13, TheDeveloperKeyStartsTheEndingAtItsPortal) {
     world.advance(0.6);
     EXPECT_EQ(world.store().getInt("GameOver", 0), 1);
     EXPECT_EQ(world.sceneName(), "baseScene");  // the menu only loads after the fade to black
+}
+
+TEST_F(Box13, TheEndingRunsOnceHoweverOftenItIsAskedFor) {
+    Object& loader = makeLoader();
+    world.create("Loading", &loader)->add<UiImage>();
+    focus("b11/Top/focus_key");
+    drop("Gate_Key_Item", "b11/Top/KeySlot");  // the portal opens 4 s later
+    world.advance(2);
+    key("0");
+    world.advance(0.4);
+    key("0");
+    world.advance(2);  // the portal is open
+    key("0");
+    EXPECT_FALSE(level().isInvoking("callLightPortal"));
+    world.advance(12.2);  // just after the one call that goes back to the menu
+    EXPECT_FALSE(loader.get<Loading>()->isInvoking("ToMenu"));
 }
 
 }  // namespace

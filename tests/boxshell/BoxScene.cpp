@@ -75,6 +75,12 @@ Vec2 BoxScene::screenPointOf(Object& object) {
 
 void BoxScene::tap(Object& object) { clickAt(screenPointOf(object)); }
 
+void BoxScene::doubleTap(Object& object) {
+    clickAt(screenPointOf(object));
+    frames(4);
+    clickAt(screenPointOf(object));
+}
+
 void BoxScene::drag(Vec2 from, Vec2 to) {
     world.input().injectMouseMove(from);
     world.step();

@@ -103,6 +103,7 @@ protected:
     void click(const std::string& path);
     Vec2 screenPointOf(Object& object);  // a 3D object's centre through the main camera
     void tap(Object& object);
+    void doubleTap(Object& object);  // two quick taps, as a focus point wants them
     void clickAt(Vec2 p);
     void drag(Vec2 from, Vec2 to);
     void key(const std::string& name);

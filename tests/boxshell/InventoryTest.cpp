@@ -124,6 +124,26 @@ TEST_F(Inventory, DropOnTheBoxReachesItsController) {
               obj("GUI/Inventory/InvPanel/Slot3").transform().position());
 }
 
+TEST_F(Inventory, ThePanelClosesByItsOwnControlButNotDuringADrag) {
+    openWithPanel(1);
+    ASSERT_TRUE(inventory().InvOpened);
+    EXPECT_EQ(panelY("GUI/Inventory/InvPanel"), H / 2);
+    camera().ItemDrag = true;  // an item on its way to the box
+    click("GUI/Inventory/InvPanel/InvClose");
+    world.advance(0.7);
+    EXPECT_TRUE(inventory().InvOpened);
+    EXPECT_EQ(panelY("GUI/Inventory/InvPanel"), H / 2);
+    camera().ItemDrag = false;
+    click("GUI/Inventory/InvPanel/InvClose");
+    world.advance(0.7);
+    EXPECT_FALSE(inventory().InvOpened);
+    EXPECT_EQ(panelY("GUI/Inventory/InvPanel"), H + H / 2);
+    EXPECT_EQ(panelY("GUI/UIButs/InvBut"), H);
+    click("GUI/UIButs/InvBut");  // and opens again
+    world.advance(0.7);
+    EXPECT_TRUE(inventory().InvOpened);
+}
+
 TEST_F(Inventory, DropWithNoControllerReturnsTheIcon) {
     openWithPanel(2);  // b3's controller is not in this scene yet
     Vec3 home = obj("GUI/Inventory/InvPanel/Slot3").transform().position();

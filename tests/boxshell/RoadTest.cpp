@@ -10,6 +10,7 @@
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
 #include "localization/MultiLangTextUI.h"
+#include "shell/Loading.h"
 #include "tests/boxshell/BoxScene.h"
 
 namespace {
@@ -144,6 +145,36 @@ TEST_F(Road, NextBringsTheNextBoxBehindTheFade) {
             EXPECT_FALSE(scroll);
         }
     }
+}
+
+TEST_F(Road, TheLoadingScreenStaysOnScreenAfterABoxChange) {
+    world.store().setInt("CurrentBox", 0);
+    ASSERT_TRUE(world.openScene("MainMenu"));
+    world.advance(2.5);
+    click("Menu/StartButton");
+    world.advance(3);
+    ASSERT_EQ(world.sceneName(), "baseScene");
+    world.advance(1);
+    clickAt({640, 200});  // the tap that hides the loading screen
+    world.advance(2.5);
+    completeAndWaitForPanel();
+    click("GUI/CompletePanel/NextBut");
+    world.advance(3.6);  // the box change has slid the loader's gear panel away
+    ASSERT_EQ(fade().currentBox, 1);
+
+    world.find("Loader")->get<Loading>()->ShowLoaderRestart();
+    world.advance(1.1);
+    const Vec2 centre{W / 2.0f, H / 2.0f};
+    for (const char* name : {"Loading", "loadText"}) {
+        SCOPED_TRACE(name);
+        Object* part = world.find(name);
+        ASSERT_TRUE(part);
+        ScreenRect rect = part->get<UiRect>()->screenRect();
+        EXPECT_GE(rect.center().y, 0);
+        EXPECT_LE(rect.center().y, H);
+    }
+    EXPECT_TRUE(world.find("Loading")->get<UiRect>()->contains(centre));  // the black overlay covers the screen
+    EXPECT_GT(world.find("Loading")->get<UiImage>()->colour.a, 0.98f);
 }
 
 TEST_F(Road, LeavingTheSixthBoxStartsItsCameraAnimationOnce) {

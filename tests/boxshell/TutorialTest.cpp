@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "boxes/stage12/box00/Level_1.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/UiImage.h"
+#include "localization/LanguageManager.h"
+#include "localization/MultiLangTextUI.h"
 #include "shell/TutorialController.h"
 #include "tests/boxshell/BoxScene.h"
 
@@ -20,6 +24,29 @@ TEST_F(Tutorial, StartsInTheCameraPhase) {
     open(0);
     EXPECT_EQ(tips().ShowTip, "Camera");
     EXPECT_TRUE(world.log().contains("Null Loader"));
+}
+
+TEST_F(Tutorial, EachTipSaysWhatItTeachesInTheThreeLanguages) {
+    open(0);
+    const struct {
+        const char* text;
+        const char* word;  // in the English text
+    } tips[] = {
+        {"CameraTip/CameraTip3", "turn the view"}, {"FocusTip/FocusTip3", "Double-tap"},
+        {"UnlockTip/UnlockTip3", "pin"},           {"UnfocusTip/UnfocusTip3", "step back"},
+        {"InvTip/InvText", "inventory"},
+    };
+    for (auto tip : tips) {
+        SCOPED_TRACE(tip.text);
+        int id = obj(std::string("Tutorials/") + tip.text).get<Varnel::MultiLangTextUI>()->labelID();
+        std::string english = Varnel::LanguageManager::GetString(world, id, Varnel::Language::English);
+        EXPECT_NE(english.find(tip.word), std::string::npos) << english;
+        for (Varnel::Language other : {Varnel::Language::Russian, Varnel::Language::Chinese}) {
+            std::string text = Varnel::LanguageManager::GetString(world, id, other);
+            EXPECT_FALSE(text.empty());
+            EXPECT_NE(text, english);
+        }
+    }
 }
 
 TEST_F(Tutorial, CameraTipHandsOverToTheFocusTip) {
@@ -77,6 +104,51 @@ TEST_F(Tutorial, ButtonFocusShowsTheUnfocusTip) {
     EXPECT_FALSE(on("UnlockTip"));
 }
 
+// Wherever the unfocus button stands, its tip shows whole on the screen and next to it,
+// clear of it: beside it, or above or below it on a screen too narrow for that.
+TEST_F(Tutorial, UnfocusTipShowsNextToItsButton) {
+    const struct {
+        const char* where;
+        Vec3 button;  // empty: where the scene puts it
+        int screenWidth;
+    } cases[] = {
+        {"as the scene has it", {}, 1280},
+        {"bottom right corner", {1240, 40, 0}, 1280},
+        {"top left corner", {40, 680, 0}, 1280},
+        {"middle of the left edge", {60, 360, 0}, 1280},
+        {"bottom of a narrow screen", {300, 60, 0}, 600},
+        {"top of a narrow screen", {300, 680, 0}, 600},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.where);
+        world.setScreenSize(c.screenWidth, 720);
+        open(0);
+        Object& button = obj("GUI/UIButs/UnfocusBut");
+        if (c.button != Vec3{}) button.transform().setPosition(c.button);
+        tips().CurrentFocus = "focus_button";
+        world.step();
+        ASSERT_TRUE(on("UnfocusTip"));
+        ScreenRect at = button.get<UiRect>()->screenRect();
+        float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+        for (const Object* part : obj("Tutorials/UnfocusTip").children()) {
+            ScreenRect r = part->get<UiRect>()->screenRect();
+            left = std::min(left, r.x), right = std::max(right, r.max().x);
+            low = std::min(low, r.y), high = std::max(high, r.max().y);
+        }
+        EXPECT_GE(left, 0);
+        EXPECT_GE(low, 0);
+        EXPECT_LE(right, c.screenWidth);
+        EXPECT_LE(high, 720);
+        // The gap between the tip and the button, across and up.
+        float dx = std::max({0.0f, left - at.max().x, at.x - right});
+        float dy = std::max({0.0f, low - at.max().y, at.y - high});
+        EXPECT_TRUE(dx > 0 || dy > 0) << "the tip covers its button";
+        EXPECT_LE(std::max(dx, dy), 20);
+        EXPECT_TRUE(dx == 0 || dy == 0) << "the tip is off a corner of its button";
+    }
+    world.setScreenSize(1280, 720);
+}
+
 TEST_F(Tutorial, InventoryTipNeverAgainAfterThePin) {
     open(1);
     tips().CallInvTip();
@@ -92,14 +164,16 @@ TEST_F(Tutorial, InventoryTipNeverAgainAfterThePin) {
 TEST_F(Tutorial, UpAndDownKeysFadeTheFocusTip) {
     open(0);
     tips().CallFocusTip();
-    tips().beenFocused = true;  // keeps the automatic rule from fading it
-    world.advance(0.6);
+    // Before any focus, with the camera looking down on the box, the automatic rule keeps the
+    // tip shown: only the key can fade it.
+    world.advance(1.2);
+    ASSERT_EQ(alpha("FocusTip/FocusTip1"), 0.5f);
     world.input().injectKey("down", true);
     world.advance(0.6);
     world.input().injectKey("down", false);
     world.advance(0.6);
     EXPECT_LT(alpha("FocusTip/FocusTip1"), 0.01f);
-    obj("Tutorials/FocusTip").setActive(true);
+    EXPECT_TRUE(on("FocusTip"));
     world.input().injectKey("up", true);
     world.advance(0.3);
     world.input().injectKey("up", false);

@@ -37,6 +37,26 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveTaggedObject) {
     EXPECT_EQ(Camera::main(world), hidden);
     off->setEnabled(true);
     EXPECT_EQ(Camera::main(world), off);
+    off->object().setTag("Untagged");
+    EXPECT_EQ(Camera::main(world), hidden);
+    world.destroy(&hidden->object());
+    EXPECT_EQ(Camera::main(world), second);
+    Object* bare = world.create("Bare");
+    bare->setTag("MainCamera");
+    world.step();
+    EXPECT_EQ(Camera::main(world), second);
+    second->object().setParent(bare);
+    bare->setActive(false);
+    Object* third = world.find("Third");
+    EXPECT_EQ(Camera::main(world), third->get<Camera>());
+    world.destroy(third);
+    world.step();
+    EXPECT_EQ(Camera::main(world), nullptr);
+    Camera* added = bare->add<Camera>();
+    bare->setActive(true);
+    EXPECT_EQ(Camera::main(world), second);  // its child, and earlier in scene order
+    world.destroy(&second->object());
+    EXPECT_EQ(Camera::main(world), added);
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {

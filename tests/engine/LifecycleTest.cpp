@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Scheduler.h"
 #include "engine/World.h"
 
@@ -109,6 +111,29 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     EXPECT_EQ(world.find("o"), nullptr);  // gone from lookups at once
     world.step();
     EXPECT_EQ(take(), (Lines{"a:disable", "a:destroy"}));
+}
+
+// Updates follow scene order and the order on the object, whenever each component started.
+TEST_F(LifecycleTest, UpdatesKeepSceneOrderWhateverTheStartOrder) {
+    Object* first = world.create("first");
+    Object* second = world.create("second");
+    probe(second, "b");
+    Probe* held = probe(first, "a1");
+    held->setEnabled(false);
+    world.step();  // b starts
+    probe(first, "a2");
+    world.step();  // then a2
+    take();
+    held->setEnabled(true);
+    world.step();  // and a1 last
+    EXPECT_EQ(take(), (Lines{"a1:enable", "a1:start", "a1:update", "a2:update", "b:update", "a1:late", "a2:late",
+                             "b:late"}));
+    world.destroy(first);
+    probe(world.create("third"), "c");
+    world.step();
+    take();
+    world.step();
+    EXPECT_EQ(take(), (Lines{"b:update", "c:update", "b:late", "c:late"}));
 }
 
 TEST_F(LifecycleTest, NothingUnderAnInactiveRootWakes) {
@@ -296,6 +321,44 @@ TEST_F(LifecycleTest, EulerAnglesReadBackAsWritten) {
     Quat q(0.1f, 0.2f, 0.3f, 0.4f);  // not normalised: kept as written
     o->transform().setLocalRotation(q);
     EXPECT_EQ(o->transform().localRotation(), q);
+}
+
+// World values are kept between reads; every write above a transform, and a new parent,
+// must show in them, bit for bit as worked out afresh.
+TEST_F(LifecycleTest, WorldValuesFollowEveryChangeAbove) {
+    Object* top = world.create("top");
+    Object* mid = world.create("mid", top);
+    Object* leaf = world.create("leaf", mid);
+    Object* other = world.create("other");
+    leaf->transform().setLocalPosition({1, 2, 3});
+    mid->transform().setLocalScale({2, 2, 2});
+    other->transform().setLocalPosition({0, 5, 0});
+    std::function<Mat4(const Object*)> fresh = [&](const Object* o) {
+        const Transform& t = o->transform();
+        Mat4 local = Mat4::trs(t.localPosition(), t.localRotation().normalized(), t.localScale());
+        return o->parent() ? fresh(o->parent()) * local : local;
+    };
+    auto expectFresh = [&](const char* after) {
+        SCOPED_TRACE(after);
+        Mat4 m = fresh(leaf);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(leaf->transform().localToWorld().m[i], m.m[i]);
+        EXPECT_EQ(leaf->transform().position(), fresh(mid).multiplyPoint(leaf->transform().localPosition()));
+    };
+    expectFresh("first read");
+    top->transform().setLocalEulerAngles({0, 90, 0});
+    expectFresh("top turned");
+    top->transform().setPosition({4, 0, 0});
+    expectFresh("top moved");
+    mid->transform().rotate({0, 0, 30});
+    expectFresh("mid rotated");
+    mid->setParent(other, false);
+    expectFresh("mid under another parent");
+    other->transform().setLocalScale({1, 3, 1});
+    expectFresh("new parent scaled");
+    Vec3 kept = leaf->transform().position();
+    leaf->setParent(nullptr);
+    EXPECT_NEAR((leaf->transform().position() - kept).length(), 0, 1e-4f);
+    EXPECT_EQ(leaf->transform().position(), leaf->transform().localPosition());  // a root's own values
 }
 
 }  // namespace

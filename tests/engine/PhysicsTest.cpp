@@ -171,6 +171,56 @@ TEST_F(PhysicsTest, TriggersFollowTransformWritesExitsFirst) {
     EXPECT_EQ(take(), (Lines{"Lid exit Upright", "Upright exit Lid"}));
 }
 
+// A crowd of turned boxes and spheres, some triggers, moving every frame: the enters are
+// exactly the overlapping pairs with a trigger in them, in registration order.
+TEST_F(PhysicsTest, TriggerEntersAreEveryOverlappingPairInOrder) {
+    std::vector<Collider*> all;
+    unsigned seed = 7;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return float((seed >> 8) & 0xffff) / 65535.0f;
+    };
+    for (int i = 0; i < 60; ++i) {
+        std::string name = "c";
+        name += std::to_string(i);  // not "c" + ...: GCC 12 warns falsely of overlap there
+        Collider* c;
+        if (i % 3 == 2) {
+            Object* o = world.create(name);
+            auto* sphere = o->add<SphereCollider>();
+            sphere->radius = 0.2f + next();
+            c = sphere;
+        } else {
+            c = box(name.c_str(), {}, {0.2f + next(), 0.2f + next() * 2, 0.2f + next()});
+        }
+        c->isTrigger = i % 4 == 0;
+        recorded(c);
+        all.push_back(c);
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        for (Collider* c : all) {
+            c->transform().setPosition({next() * 8, next() * 4, next() * 4});
+            c->transform().setEulerAngles({next() * 360, next() * 360, next() * 360});
+        }
+        world.step();
+        Lines expected;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                if ((all[i]->isTrigger || all[j]->isTrigger) && all[i]->overlaps(*all[j])) {
+                    expected.push_back(all[i]->object().name() + " enter " + all[j]->object().name());
+                    expected.push_back(all[j]->object().name() + " enter " + all[i]->object().name());
+                }
+        Lines enters;
+        for (const std::string& line : take())
+            if (line.find(" enter ") != std::string::npos) enters.push_back(line);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(enters, expected) << "frame " << frame;
+        // Far apart again, so the next frame's pairs are all new.
+        for (std::size_t i = 0; i < all.size(); ++i) all[i]->transform().setPosition({float(i) * 100, 0, 0});
+        world.step();
+        take();
+    }
+}
+
 TEST_F(PhysicsTest, ADisabledTriggerExitsADestroyedOneGoesQuietly) {
     BoxCollider* zone = box("Zone", {0, 0, 0});
     zone->isTrigger = true;

@@ -36,9 +36,8 @@ TEST_F(LevelZeroBox, TappedItemsFillTheSlotsInOrderWithTheirIcons) {
     const struct {
         const char* item;
         const char* icon;
-    } picks[] = {{"card", "icon_card"}, {"Scroll", "icon_scroll"}, {"item_dev", "icon_device"},
-                 {"CeLL", "icon_cell"}, {"cabs", "icon_cabs"}};
-    for (int slot = 0; slot < 5; ++slot) {
+    } picks[] = {{"card", "icon_card"}, {"Scroll", "icon_scroll"}, {"CeLL", "icon_cell"}, {"cabs", "icon_cabs"}};
+    for (int slot = 0; slot < 4; ++slot) {
         SCOPED_TRACE(picks[slot].item);
         tap(picks[slot].item);
         EXPECT_EQ(box().inventory[slot], picks[slot].item);
@@ -46,10 +45,18 @@ TEST_F(LevelZeroBox, TappedItemsFillTheSlotsInOrderWithTheirIcons) {
         EXPECT_FALSE(obj(picks[slot].item).activeSelf());
         EXPECT_TRUE(playing("pickSound"));
     }
+    box().PutItemToInventory(world.create("item_dev"));  // not loose in this scene
+    EXPECT_EQ(icon(4), "icon_device");
     EXPECT_EQ(box().item, 4);
     EXPECT_TRUE(box().questInactive[0]);
     EXPECT_TRUE(box().questInactive[3]);
     EXPECT_FALSE(box().questInactive[1]);
+}
+
+// Slots are never given out again, so one item more than slots can never be taken: with the
+// loose items picked first, that is the key behind the gate.
+TEST_F(LevelZeroBox, EveryItemOfTheSceneFitsTheInventory) {
+    EXPECT_LE(world.findAllWithTag("item").size(), box().inventory.size());
 }
 
 TEST_F(LevelZeroBox, TheCellPlaysTheInventorySoundAndLeavesTheFocus) {
@@ -61,9 +68,9 @@ TEST_F(LevelZeroBox, TheCellPlaysTheInventorySoundAndLeavesTheFocus) {
 }
 
 TEST_F(LevelZeroBox, TheSixthPickStoresNothingButStillClosesItsQuest) {
-    for (const char* item : {"card", "Scroll", "item_dev", "CeLL"}) tap(item);
-    Object* extra = world.create("spare");
-    box().PutItemToInventory(extra);  // the fifth slot
+    for (const char* item : {"card", "Scroll", "CeLL"}) tap(item);
+    box().PutItemToInventory(world.create("item_dev"));
+    box().PutItemToInventory(world.create("spare"));  // the fifth slot
     world.advance(1);
     focusSomewhere();
     tap("cabs");
@@ -71,7 +78,7 @@ TEST_F(LevelZeroBox, TheSixthPickStoresNothingButStillClosesItsQuest) {
     EXPECT_TRUE(playing("pickSound"));
     EXPECT_TRUE(box().questInactive[0]);
     EXPECT_EQ(camera().CurrentFocus, "");
-    EXPECT_EQ(box().inventory, (std::vector<std::string>{"card", "Scroll", "item_dev", "CeLL", "spare"}));
+    EXPECT_EQ(box().inventory, (std::vector<std::string>{"card", "Scroll", "CeLL", "item_dev", "spare"}));
     EXPECT_EQ(icon(4), "slot_empty");  // a name without an icon keeps the slot's picture
 }
 
@@ -192,7 +199,7 @@ TEST_F(LevelZeroBox, IndexesTheSceneListsLackAreIgnored) {
     box().invent.resize(3);
     tap("CeLL");  // quest 3 and icon 4 lie beyond the lists
     tap("card");
-    tap("item_dev");
+    tap("cabs");
     tap("Scroll");  // a slot without an image
     EXPECT_EQ(box().inventory[3], "Scroll");
     EXPECT_EQ(icon(0), "slot_empty");

@@ -60,10 +60,10 @@ TEST_F(MenuFlowTest, PlayWaitsForTheButtonsThenShowsTheStoredStage) {
         EXPECT_TRUE(world->log().contains("NewGame"));
         EXPECT_FALSE(get<AudioSource>("Loader")->isPlaying());
         world->advance(1.1);
-        EXPECT_GT(get<UiImage>("Loader/Loading")->colour.a, 0.98f);
-        EXPECT_TRUE(get<UiImage>("Loader/StageImage")->enabled());
-        EXPECT_EQ(get<UiImage>("Loader/StageImage")->sprite->name, c.picture);
-        EXPECT_EQ(text("Loader/Stage_Info"), c.title);
+        EXPECT_GT(get<UiImage>("LoaderScreen/Loading")->colour.a, 0.98f);
+        EXPECT_TRUE(get<UiImage>("LoaderScreen/StageImage")->enabled());
+        EXPECT_EQ(get<UiImage>("LoaderScreen/StageImage")->sprite->name, c.picture);
+        EXPECT_EQ(text("LoaderScreen/Stage_Info"), c.title);
         EXPECT_EQ(get<AudioSource>("Loader")->clip->name, c.music);
         EXPECT_NEAR(Camera::main(*world)->fieldOfView, 20.f, 0.5f);
         while (world->sceneName() == "MainMenu" && world->time() < tapped + 4) world->step();
@@ -83,7 +83,7 @@ TEST_F(MenuFlowTest, BackFromTheBoxSceneClearsTheOverlayASecondLater) {
     world->advance(1.1);
     ASSERT_EQ(world->sceneName(), "MainMenu");
     double shown = world->time();
-    auto* overlay = get<UiImage>("Loader/Loading");
+    auto* overlay = get<UiImage>("LoaderScreen/Loading");
     EXPECT_EQ(overlay->colour.a, 1.f);
     world->advance(0.9);
     EXPECT_EQ(overlay->colour.a, 1.f);
@@ -96,7 +96,7 @@ TEST_F(MenuFlowTest, BackFromTheBoxSceneClearsTheOverlayASecondLater) {
     EXPECT_EQ(music->clip->name, "menuMusic");
     world->advance(0.2);
     EXPECT_EQ(music->volume, MusicController::musicVolume);
-    EXPECT_EQ(text("Loader/loadText"), "Loading...");
+    EXPECT_EQ(text("LoaderScreen/loadText"), "Loading...");
 }
 
 TEST_F(MenuFlowTest, ReloadingTheMenuKeepsOneLoaderAndOneOfEachScreenObject) {

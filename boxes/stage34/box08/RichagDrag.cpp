@@ -27,7 +27,8 @@ void RichagDrag::update() {
     if (restoreRotation && !mouseDown) {
         transform().setLocalRotation(
             Quat::lerp(transform().localRotation(), originalRotation, 10 * world().deltaTime()));
-        if (transform().localRotation() == originalRotation) {
+        // The blend only nears the rest rotation, so rest is the engine's quaternion equality.
+        if (Quat::approxEqual(transform().localRotation(), originalRotation)) {
             restoreRotation = false;
             fullRot = false;
         }

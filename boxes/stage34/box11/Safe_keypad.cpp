@@ -62,10 +62,11 @@ void Safe_keypad::AnimBut(std::string bname) {
     if (position < int(code.size()) && bname != "kOK" && bname != "kCancel") {
         lightIndicator(position, glow(1), yellow);
         if (position < int(inputCode.size())) inputCode[position] = bname;
-        if (bcnt == 4) checkCode();
     } else {
         world().log().write("keypad_Unavailiable");
     }
+    // OK and Cancel use up a position too, so any fourth key ends the attempt.
+    if (bcnt == 4) checkCode();
 }
 
 void Safe_keypad::AnimButRelease(Object* Obje) {

@@ -267,6 +267,7 @@ void Level_sb2::bind(Binder<Level_sb2>& b) {
     b.field("K", &Level_sb2::K);
     b.field("codeCube", &Level_sb2::codeCube);
     b.field("Nums", &Level_sb2::Nums);
+    b.field("spShowed", &Level_sb2::spShowed);
     b.field("BoxState", &Level_sb2::BoxState);
     b.field("t", &Level_sb2::t);
     b.field("CurrentFocus", &Level_sb2::CurrentFocus);

@@ -125,8 +125,8 @@ void Level_11::showPlanets() {
 }
 
 void Level_11::update() {
-    // Developer key: straight to the ending's light portal.
-    if (world().input().getKeyDown("0")) invoke("callLightPortal", 1);
+    // Developer key: straight to the ending's light portal, unless the ending already runs.
+    if (world().input().getKeyDown("0") && !endingRuns) invoke("callLightPortal", 1);
     ZellOrbitCam* camera = mainOrbitCam(world());
     if (camera) CurrentFocus = camera->CurrentFocus;
 
@@ -261,7 +261,7 @@ Routine Level_11::SensAnimFadeOut(Object* but) {
         e += world().deltaTime();
         co_await nextFrame();
     }
-    animBut = false;
+    // A release starts no step, so it leaves the pad's wait to the touch that started one.
 }
 
 Routine Level_11::SensAnimFade(Object* but) {
@@ -516,6 +516,9 @@ void Level_11::FinalCutScene() {
 }
 
 void Level_11::callLightPortal() {
+    // The key drop and the developer key may both ask; the ending plays once.
+    if (endingRuns) return;
+    endingRuns = true;
     setActive(LightPortal.get(), true);
     if (LightPortal)
         if (auto* particles = LightPortal->get<ParticleSystem>()) particles->play();

@@ -128,6 +128,8 @@ public:
     static void bind(Binder<Level_11>& b);
 
 private:
+    bool endingRuns = false;  // the light portal has opened
+
     void gateColliders();
     void showHint(int labelID);
     void showPlanets();

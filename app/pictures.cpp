@@ -1,0 +1,38 @@
+// boxwork_pictures: paints every drawing description under DATA/pictures into OUT as PNGs,
+// for looking at the pictures without playing to them.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "render/Painter.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::puts("usage: boxwork_pictures DATA_DIR OUT_DIR");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    fs::path in = fs::path(argv[1]) / "pictures", out = argv[2];
+    fs::create_directories(out);
+    Painter painter;
+    int failed = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(in)) {
+        if (e.path().extension() != ".json") continue;
+        std::ifstream file(e.path());
+        nlohmann::json description = nlohmann::json::parse(file, nullptr, false);
+        Picture p = painter.paint(description);
+        std::string png = (out / e.path().stem()).string() + ".png";
+        if (p.width == 0 || !stbi_write_png(png.c_str(), p.width, p.height, 4, p.rgba.data(), p.width * 4)) {
+            std::fprintf(stderr, "cannot paint %s\n", e.path().c_str());
+            ++failed;
+        }
+    }
+    return failed ? 1 : 0;
+}

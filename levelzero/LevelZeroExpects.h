@@ -1,0 +1,4 @@
+#pragma once
+
+// Play-script checks for what the level-zero scenes move: `expect position` and `expect angles`.
+void registerLevelZeroExpects();

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// An offscreen colour and depth target of a given size.
+class Framebuffer {
+public:
+    Framebuffer() = default;
+    ~Framebuffer();
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+
+    void bind(int width, int height);  // (re)made at that size when it differs
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pixels as RGBA rows from the top down.
+    void read(std::vector<std::uint8_t>& rgba) const;
+
+private:
+    void release();
+    unsigned fbo_ = 0, colour_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+};

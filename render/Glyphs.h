@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "render/FontFaces.h"
+#include "render/Utf8.h"
+
+// The game's font glyphs, rasterised on first use into one RGBA atlas texture (white,
+// coverage in alpha).
+class Glyphs {
+public:
+    struct Glyph {
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // in the atlas
+        int width = 0, height = 0, left = 0, top = 0;
+        float advance = 0;
+        bool missing = false;  // no font has it
+    };
+    // One glyph placed on the text box: pixels, y up.
+    struct Quad {
+        float x0, y0, x1, y1;
+        const Glyph* glyph;
+    };
+    enum class Align { Left, Center, Right };
+
+    Glyphs();
+    ~Glyphs();
+    Glyphs(const Glyphs&) = delete;
+    Glyphs& operator=(const Glyphs&) = delete;
+
+    bool loaded() const { return faces_.loaded(); }
+    const Glyph& glyph(char32_t code, int pixelSize);
+    unsigned texture() const { return texture_; }
+    float lineHeight(int pixelSize) const { return pixelSize * 1.25f; }
+    // Whether every character of the text has a glyph in one of the fonts.
+    bool covers(std::string_view utf8) const;
+
+    // The largest size up to `maxSize` at which the text, wrapped to the box width, fits it.
+    int fittingSize(std::string_view utf8, int maxSize, float boxWidth, float boxHeight);
+    // Lays the text out wrapped to the box (0,0)-(width,height), centred vertically; calls
+    // `emit(quad)` for each visible glyph.
+    template <class Emit>
+    void layout(std::string_view utf8, int pixelSize, float boxWidth, float boxHeight, Align align, Emit emit);
+
+private:
+    struct Line {
+        std::size_t begin, end;
+        float width;
+    };
+    void breakLines(std::string_view utf8, int pixelSize, float boxWidth);
+    bool place(int width, int height, int& x, int& y);
+
+    FontFaces faces_;
+    std::unordered_map<std::uint64_t, Glyph> cache_;
+    std::vector<Line> lines_;
+    std::vector<std::uint8_t> upload_;
+    unsigned texture_ = 0;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+};
+
+template <class Emit>
+void Glyphs::layout(std::string_view text, int pixelSize, float boxWidth, float boxHeight, Align align, Emit emit) {
+    breakLines(text, pixelSize, boxWidth);
+    float lh = lineHeight(pixelSize);
+    float total = lh * lines_.size();
+    // The first baseline: the block centred in the box.
+    float baseline = boxHeight / 2 + total / 2 - pixelSize * 0.95f;
+    for (const Line& line : lines_) {
+        float x = align == Align::Left ? 0 : align == Align::Center ? (boxWidth - line.width) / 2 : boxWidth - line.width;
+        for (std::size_t i = line.begin; i < line.end;) {
+            const Glyph& g = glyph(utf8::next(text, i), pixelSize);
+            if (g.width > 0)
+                emit(Quad{x + g.left, baseline + g.top - g.height, x + g.left + g.width, baseline + g.top, &g});
+            x += g.advance;
+        }
+        baseline -= lh;
+    }
+}

@@ -1,0 +1,52 @@
+#include "render/InputFeed.h"
+
+#include "engine/Application.h"
+#include "engine/World.h"
+
+void InputFeed::resize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return;  // minimised
+    windowWidth_ = windowWidth;
+    windowHeight_ = windowHeight;
+    world_.setScreenSize(drawableWidth, drawableHeight);
+}
+
+Vec2 InputFeed::toScreen(float x, float y) const {
+    float w = float(world_.config().screenWidth), h = float(world_.config().screenHeight);
+    return {x * w / float(windowWidth_), h - y * h / float(windowHeight_)};
+}
+
+void InputFeed::mouseMove(float x, float y) { world_.input().injectMouseMove(toScreen(x, y)); }
+
+void InputFeed::mouseButton(int button, bool down, float x, float y) {
+    world_.input().injectMouseMove(toScreen(x, y));
+    world_.input().injectMouseButton(button, down);
+}
+
+// A notch of the wheel is a tenth on the engine's scroll axis.
+void InputFeed::wheel(float notches) { world_.input().injectWheel(notches * 0.1f); }
+
+int InputFeed::fingerSlot(std::int64_t deviceFinger, bool take) {
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == deviceFinger) return int(i);
+    if (!take) return -1;
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == -1) {
+            fingers_[i] = deviceFinger;
+            return int(i);
+        }
+    fingers_.push_back(deviceFinger);
+    return int(fingers_.size()) - 1;
+}
+
+void InputFeed::finger(std::int64_t deviceFinger, TouchPhase phase, float fx, float fy) {
+    int slot = fingerSlot(deviceFinger, phase == TouchPhase::Began);
+    if (slot < 0) return;  // a finger that went down before the window saw it
+    world_.input().injectTouch(slot, phase, toScreen(fx * float(windowWidth_), fy * float(windowHeight_)));
+    if (phase == TouchPhase::Ended) fingers_[slot] = -1;
+}
+
+void InputFeed::key(const std::string& name, bool down) { world_.input().injectKey(name, down); }
+
+void InputFeed::close() {
+    if (!world_.app().quitRequested()) world_.app().quit();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+class World;
+
+// Turns a window's pointer, finger, key, resize and close events into the engine's injected
+// input, the path play scripts use. It knows no window system: each front-end (SDL, the
+// browser) maps its own events to these calls. Pointer positions are in window units from the
+// top-left corner, as windows report them; the engine's screen is the drawable in pixels from
+// the bottom-left.
+class InputFeed {
+public:
+    explicit InputFeed(World& world) : world_(world) {}
+
+    // The window's size in its own units and the drawable's in pixels (they differ on high-DPI
+    // screens). The engine's screen size follows the drawable.
+    void resize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+
+    void mouseMove(float x, float y);
+    void mouseButton(int button, bool down, float x, float y);  // 0 left, 1 right, 2 middle
+    void wheel(float notches);                                  // away from the player is positive
+    // A finger by the device's own id, at fractions of the window from the top-left.
+    void finger(std::int64_t deviceFinger, TouchPhase phase, float fx, float fy);
+    void key(const std::string& name, bool down);
+    void close();  // the window was closed: the game quits as by its own quit
+
+private:
+    Vec2 toScreen(float x, float y) const;
+    int fingerSlot(std::int64_t deviceFinger, bool take);
+
+    World& world_;
+    int windowWidth_ = 1, windowHeight_ = 1;
+    // The engine numbers fingers as a phone does, 0 for the first one down: a finger's number
+    // is its index here, -1 where that number is free.
+    std::vector<std::int64_t> fingers_;
+};

@@ -1,0 +1,81 @@
+#include "render/Shot.h"
+
+#include <memory>
+
+#include <SDL2/SDL.h>
+#include "render/Gl.h"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "engine/PlayScript.h"
+#include "engine/World.h"
+#include "render/Framebuffer.h"
+#include "render/GlContext.h"
+#include "render/Renderer.h"
+
+namespace {
+struct Offscreen {
+    std::unique_ptr<GlContext> context;  // first: the GL objects below go before it
+    std::unique_ptr<Framebuffer> target;
+    std::unique_ptr<Renderer> renderer;
+    unsigned long world = 0;  // the serial of the world the renderer's pictures come from
+    std::string error;
+
+    ~Offscreen() {
+        if (!context) return;
+        context->makeCurrent();
+        renderer.reset();
+        target.reset();
+    }
+};
+
+Offscreen& offscreen(const World& world) {
+    static Offscreen o;
+    if (!o.context && o.error.empty()) {
+        o.context = GlContext::create(o.error);
+        if (o.context) o.target = std::make_unique<Framebuffer>();
+    }
+    // Pictures are kept by the address of the world's textures: a new world, a new renderer.
+    if (o.context && o.world != world.serial()) {
+        o.context->makeCurrent();
+        o.renderer = std::make_unique<Renderer>(world.config().dataDir);
+        o.world = world.serial();
+    }
+    return o;
+}
+}  // namespace
+
+std::string shot::capture(const World& world, std::vector<std::uint8_t>& rgba, bool objectIds) {
+    // The window's context, when there is one, is current again afterwards.
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext previous = SDL_GL_GetCurrentContext();
+    Offscreen& o = offscreen(world);
+    if (!o.context) return "no GL context for a shot (" + o.error + ")";
+    o.context->makeCurrent();
+    int width = world.config().screenWidth, height = world.config().screenHeight;
+    o.target->bind(width, height);
+    if (objectIds) o.renderer->drawObjectIds(world, width, height);
+    else o.renderer->draw(world, width, height);
+    o.target->read(rgba);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (previous) SDL_GL_MakeCurrent(window, previous);
+    return "";
+}
+
+bool shot::writePng(const std::string& file, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+std::string shot::take(const World& world, const std::string& file) {
+    std::vector<std::uint8_t> rgba;
+    if (std::string error = capture(world, rgba); !error.empty()) return error;
+    if (!writePng(file, world.config().screenWidth, world.config().screenHeight, rgba))
+        return "cannot write " + file;
+    return "";
+}
+
+void shot::registerCommand() {
+    PlayScript::addCommand("shot", 1, [](World& world, const std::vector<std::string>& args) {
+        return take(world, args.at(0));
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class World;
+
+// Shots of the screen as PNG files at the screen size, drawn offscreen in a GL context of
+// their own (made on the first shot), so they work in headless runs too.
+namespace shot {
+void registerCommand();  // the play-script command "shot FILE"
+// "" when written, otherwise why not.
+std::string take(const World& world, const std::string& file);
+// The frame as RGBA rows from the top down, for tests; "" or why there is none.
+std::string capture(const World& world, std::vector<std::uint8_t>& rgba, bool objectIds = false);
+bool writePng(const std::string& file, int width, int height, const std::vector<std::uint8_t>& rgba);
+}  // namespace shot

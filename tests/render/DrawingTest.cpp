@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/GameComponents.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "engine/PlayScript.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Store.h"
+#include "engine/UiRect.h"
+#include "engine/UiText.h"
+#include "engine/World.h"
+#include "localization/LanguageManager.h"
+#include "render/Renderer.h"
+#include "render/Shot.h"
+
+namespace {
+
+const std::string source = BOXWORK_SOURCE_DIR;
+
+// Into a box from the menu, past its loading screen, as the box walkthroughs start.
+const char* const intoTheBox = "wait 3\ntap ui:StartButton\nwait 4\ntap px:640,200\nwait 3\n";
+
+struct Pixel {
+    int r = 0, g = 0, b = 0;
+    int distance(Pixel o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+    bool black() const { return r < 16 && g < 16 && b < 16; }
+    bool white() const { return r > 235 && g > 235 && b > 235; }
+};
+
+// Frames drawn offscreen on the software GL and read back; probed at screen points, which
+// count from the bottom as taps do.
+class Drawing : public ::testing::Test {
+protected:
+    void start(const std::string& language, int box = 0) {
+        registerGameComponents();
+        Varnel::LanguageManager::resetRun();  // a run of its own: the language found anew
+        WorldConfig config;
+        config.dataDir = source + "/data";
+        config.language = language;
+        world = std::make_unique<World>(config);
+        world->store().setInt("CurrentBox", box);
+        ASSERT_TRUE(world->openScene("MainMenu"));
+    }
+    void play(const std::string& script) {
+        PlayScript p(*world, stderr);
+        ASSERT_TRUE(p.run(script, "drawing"));
+    }
+    // A walkthrough's lines up to and with the first that starts with `last`.
+    static std::string walkthroughUpTo(const std::string& file, const std::string& last) {
+        std::ifstream in(source + "/" + file);
+        std::string line, lines;
+        while (std::getline(in, line)) {
+            lines += line + "\n";
+            if (line.rfind(last, 0) == 0) return lines;
+        }
+        ADD_FAILURE() << file << " has no line " << last;
+        return lines;
+    }
+    std::optional<Vec2> target(const std::string& what) { return PlayScript(*world, stderr).target(what); }
+    void capture(bool ids = false) { ASSERT_EQ(shot::capture(*world, frame, ids), ""); }
+    const std::uint8_t* bytesAt(Vec2 p) const {
+        int w = world->config().screenWidth, h = world->config().screenHeight;
+        int x = std::clamp(int(p.x), 0, w - 1), y = std::clamp(h - 1 - int(p.y), 0, h - 1);
+        return &frame[(std::size_t(y) * w + x) * 4];
+    }
+    Pixel at(Vec2 p) const {
+        const std::uint8_t* b = bytesAt(p);
+        return {b[0], b[1], b[2]};
+    }
+    // The pixels of a screen rectangle, row by row.
+    std::vector<Pixel> pixelsIn(const ScreenRect& r) const {
+        std::vector<Pixel> out;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x) out.push_back(at({float(x), float(y)}));
+        return out;
+    }
+    // The share of a grid of points over the screen for which `is` holds.
+    template <class Test>
+    float shareOfScreen(Test is) const {
+        int w = world->config().screenWidth, h = world->config().screenHeight, yes = 0, all = 0;
+        for (int gy = 1; gy < 10; ++gy)
+            for (int gx = 1; gx < 16; ++gx, ++all) yes += is(at({float(w * gx / 16), float(h * gy / 10)}));
+        return float(yes) / float(all);
+    }
+
+    std::unique_ptr<World> world;
+    std::vector<std::uint8_t> frame;
+};
+
+TEST_F(Drawing, TheStartButtonIsDrawnWhereItsTapLands) {
+    start("en");
+    play("wait 3\n");
+    Object* button = world->find("StartButton");
+    ASSERT_TRUE(button);
+    std::optional<Vec2> tap = target("ui:StartButton");
+    ASSERT_TRUE(tap);
+    ScreenRect r = button->get<UiRect>()->screenRect();
+    Vec2 beside{r.x - 40, r.center().y};  // the menu's background, left of the button
+    capture();
+    Pixel shown = at(*tap), besideShown = at(beside);
+    button->setActive(false);
+    capture();
+    EXPECT_GT(shown.distance(at(*tap)), 30) << "the button's picture is not under its tap";
+    EXPECT_LT(besideShown.distance(at(beside)), 4) << "the button is drawn beside its rectangle";
+}
+
+TEST_F(Drawing, ACutSceneHasBlackBarsTopAndBottom) {
+    start("en", 0);
+    play(walkthroughUpTo("boxes/stage12/box00/box00.play", "expect focus focus_doors_cut"));
+    capture();
+    int w = world->config().screenWidth, h = world->config().screenHeight;
+    for (int x = 20; x < w; x += w / 8) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(at({float(x), float(h - 4)}).black());
+        EXPECT_TRUE(at({float(x), 4}).black());
+    }
+    EXPECT_LT(shareOfScreen([](Pixel p) { return p.black(); }), 0.6f) << "the box is not seen between the bars";
+}
+
+// The box's developer key goes straight to the ending's light portal and its white fade.
+TEST_F(Drawing, TheEndingsFadeWhitensTheScreen) {
+    start("en", 13);
+    play(intoTheBox);
+    capture();
+    EXPECT_LT(shareOfScreen([](Pixel p) { return p.white(); }), 0.1f);
+    play("key 0\nwait 8\n");
+    capture();
+    EXPECT_GT(shareOfScreen([](Pixel p) { return p.white(); }), 0.8f);
+}
+
+// The start button's label in two languages: its glyph pixels are where the frame changes
+// when its text is off.
+TEST_F(Drawing, AChineseLabelHoldsItsOwnGlyphs) {
+    std::vector<std::vector<bool>> masks;
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        start(language);
+        play("wait 3\n");
+        Object* label = world->find("StartButtonText");
+        ASSERT_TRUE(label);
+        ScreenRect r = label->get<UiRect>()->screenRect();
+        capture();
+        std::vector<Pixel> withText = pixelsIn(r);
+        label->get<UiText>()->setEnabled(false);
+        capture();
+        std::vector<Pixel> without = pixelsIn(r);
+        std::vector<bool> mask(withText.size());
+        int glyphPixels = 0;
+        for (std::size_t i = 0; i < mask.size(); ++i) glyphPixels += mask[i] = withText[i].distance(without[i]) > 60;
+        EXPECT_GT(glyphPixels, int(mask.size()) / 50) << "no glyphs in " << label->get<UiText>()->text;
+        masks.push_back(mask);
+    }
+    ASSERT_EQ(masks[0].size(), masks[1].size());
+    int differ = 0, either = 0;
+    for (std::size_t i = 0; i < masks[0].size(); ++i) {
+        differ += masks[0][i] != masks[1][i];
+        either += masks[0][i] || masks[1][i];
+    }
+    EXPECT_GT(differ, either / 3) << "the Chinese label draws the English glyphs";
+}
+
+// What you see is what you tap: at the screen point of every drawn collider's centre in a
+// box's start view, the object drawn there is the one the ray hits (or its parent or child,
+// where the picture and the collider sit on related objects).
+class DrawnIsTapped : public Drawing, public ::testing::WithParamInterface<int> {};
+
+bool drawn(const Object& o) {
+    if (!o.activeInHierarchy()) return false;
+    auto* mesh = o.get<MeshRenderer>();
+    auto* sprite = o.get<SpriteRenderer>();
+    if ((mesh && mesh->enabled()) || (sprite && sprite->enabled())) return true;
+    for (const Object* child : o.children())
+        if (drawn(*child)) return true;
+    return false;
+}
+
+// The same object, one above the other, or side by side under one parent (a body's shell
+// drawn beside the walls that take its taps).
+bool related(const Object* a, const Object* b) {
+    if (a->parent() && a->parent() == b->parent()) return true;
+    for (const Object* p = a; p; p = p->parent())
+        if (p == b) return true;
+    for (const Object* p = b; p; p = p->parent())
+        if (p == a) return true;
+    return false;
+}
+
+// Colliders whose centre shows another object, each with why.
+struct Known {
+    int box;
+    const char* collider;
+    const char* why;
+};
+const Known byDesign[] = {
+    {0, "b1/blackfill", "the dark fill just under the closed lid takes the lid's taps"},
+    {0, "b1/shtft_Item", "inside the closed box, under its lid"},
+    {0, "b1/Key1_Item", "inside the closed box, under its lid"},
+    {2, "b3/paper_Item", "inside the closed box, under its lid"},
+};
+
+TEST_P(DrawnIsTapped, InTheBoxesStartView) {
+    int box = GetParam();
+    start("en", box);
+    play(intoTheBox);
+    capture(true);
+    const Camera* camera = world->mainCamera();
+    ASSERT_TRUE(camera);
+    int w = world->config().screenWidth, h = world->config().screenHeight;
+    std::vector<std::string> invisible, behindFocus, mismatches;
+    int probed = 0;
+    for (const Collider* c : world->physics().colliders()) {
+        if (!c->inPhysics() || c->isTrigger) continue;  // rays go through triggers
+        const Object& o = c->object();
+        if (!drawn(o)) {
+            invisible.push_back(o.path());
+            continue;
+        }
+        Vec3 s = camera->worldToScreenPoint(c->shape().center);
+        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= w || s.y >= h) continue;  // not in view
+        Vec2 p{s.x, s.y};
+        std::optional<RaycastHit> hit = world->physics().raycastFromScreen(p);
+        Object* seen = Renderer::objectOfId(*world, bytesAt(p));
+        ++probed;
+        if (hit && seen && related(seen, hit->object)) continue;
+        // A focus point takes the taps over its side until the view is focused there.
+        if (hit && !drawn(*hit->object) && hit->object->name().rfind("focus_", 0) == 0) {
+            behindFocus.push_back(o.path() + " (" + hit->object->name() + ")");
+            continue;
+        }
+        auto known = std::find_if(std::begin(byDesign), std::end(byDesign),
+                                  [&](const Known& k) { return k.box == box && o.path() == k.collider; });
+        if (known != std::end(byDesign)) {
+            std::printf("box %d: %s shows another object: %s\n", box, known->collider, known->why);
+            continue;
+        }
+        mismatches.push_back(o.path() + ": the ray hits " + (hit ? hit->object->path() : "nothing") +
+                             ", the picture shows " + (seen ? seen->path() : "nothing"));
+    }
+    std::string list;
+    for (const std::string& name : invisible) list += " " + name;
+    std::printf("box %d: %d drawn colliders probed; invisible hit areas left out:%s\n", box, probed, list.c_str());
+    list.clear();
+    for (const std::string& name : behindFocus) list += " " + name;
+    if (!list.empty()) std::printf("box %d: under a focus point until focused:%s\n", box, list.c_str());
+    for (const std::string& m : mismatches) ADD_FAILURE() << "box " << box << ": " << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, DrawnIsTapped, ::testing::Range(0, 14));
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "render/Painter.h"
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel at(const Picture& p, int x, int y) {
+    const unsigned char* c = &p.rgba[(size_t(y) * p.width + x) * 4];
+    return {c[0], c[1], c[2], c[3]};
+}
+
+Picture paint(const char* description) {
+    Painter painter;
+    return painter.paint(nlohmann::json::parse(description));
+}
+
+// Pixels of the picture whose alpha is above half.
+int inked(const Picture& p) {
+    int n = 0;
+    for (size_t i = 3; i < p.rgba.size(); i += 4) n += p.rgba[i] > 127;
+    return n;
+}
+
+}  // namespace
+
+TEST(Painter, SizeOutOfRangeOrMissingGivesEmptyPicture) {
+    for (const char* d : {R"({})", R"({"size": [0, 10]})", R"({"size": [10]})", R"({"size": [100000, 10]})",
+                          R"({"size": "big"})", R"([1, 2])"}) {
+        Picture p = paint(d);
+        EXPECT_EQ(p.width, 0) << d;
+        EXPECT_TRUE(p.rgba.empty()) << d;
+    }
+}
+
+TEST(Painter, BackgroundColourFormsAndGradient) {
+    Picture hex = paint(R"({"size": [4, 4], "background": "#ff800080"})");
+    ASSERT_EQ(hex.width, 4);
+    Pixel c = at(hex, 1, 1);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_NEAR(c.g, 128, 1);
+    EXPECT_EQ(c.b, 0);
+    EXPECT_NEAR(c.a, 128, 1);
+
+    Picture array = paint(R"({"size": [2, 2], "background": [0, 0, 1]})");
+    EXPECT_EQ(at(array, 0, 0).b, 255);
+    EXPECT_EQ(at(array, 0, 0).a, 255);
+
+    // From black at the top to white at the bottom.
+    Picture g = paint(R"({"size": [2, 100], "background": {"from": "#000000", "to": "#ffffff"}})");
+    EXPECT_LT(at(g, 0, 2).r, 10);
+    EXPECT_NEAR(at(g, 0, 50).r, 128, 4);
+    EXPECT_GT(at(g, 0, 97).r, 245);
+}
+
+TEST(Painter, FilledShapesCoverTheirAreaWithSoftEdges) {
+    struct Case {
+        const char* stroke;
+        double area;
+    };
+    const Case cases[] = {
+        {R"({"rect": [10, 10, 40, 20], "fill": "#ffffff"})", 800},
+        {R"({"rect": [10, 10, 40, 40], "radius": 20, "fill": "#ffffff"})", 3.14159 * 400},
+        {R"({"circle": [50, 50, 30], "fill": "#ffffff"})", 3.14159 * 900},
+        {R"({"ellipse": [50, 50, 40, 10], "fill": "#ffffff"})", 3.14159 * 400},
+        {R"({"polygon": [[0, 0], [60, 0], [0, 60]], "fill": "#ffffff"})", 1800},
+        {R"({"arc": [50, 50, 40, 0, 90], "fill": "#ffffff"})", 3.14159 * 400},
+    };
+    for (const Case& c : cases) {
+        std::string d = std::string(R"({"size": [100, 100], "strokes": [)") + c.stroke + "]}";
+        Picture p = paint(d.c_str());
+        double sum = 0;
+        for (size_t i = 3; i < p.rgba.size(); i += 4) sum += p.rgba[i] / 255.0;
+        EXPECT_NEAR(sum, c.area, c.area * 0.02 + 4) << c.stroke;
+    }
+    // Turned a quarter about its middle, a wide bar stands upright.
+    Picture bar = paint(R"({"size": [100, 100], "strokes": [{"rect": [10, 40, 80, 20], "angle": 90, "fill": "#ffffff"}]})");
+    EXPECT_EQ(at(bar, 50, 15).a, 255);
+    EXPECT_EQ(at(bar, 20, 50).a, 0);
+
+    // A circle's rim is partly covered: antialiased, not stair-stepped.
+    Picture circle = paint(R"({"size": [100, 100], "strokes": [{"circle": [50, 50, 30.5], "fill": "#ffffff"}]})");
+    int partial = 0;
+    for (size_t i = 3; i < circle.rgba.size(); i += 4) partial += circle.rgba[i] > 20 && circle.rgba[i] < 235;
+    EXPECT_GT(partial, 60);
+}
+
+TEST(Painter, LinesHaveTheirWidthAndOutlinesLeaveTheInsideClear) {
+    Picture p = paint(R"({"size": [100, 40], "strokes": [{"polyline": [[10, 20], [90, 20]], "line": "#ff0000", "width": 6}]})");
+    EXPECT_EQ(at(p, 50, 20).r, 255);
+    EXPECT_EQ(at(p, 50, 18).a, 255);
+    EXPECT_EQ(at(p, 50, 12).a, 0);
+    EXPECT_EQ(at(p, 50, 28).a, 0);
+    EXPECT_EQ(at(p, 3, 20).a, 0);  // round ends reach 3 px past the points, no further
+
+    Picture ring = paint(R"({"size": [100, 100], "strokes": [{"circle": [50, 50, 30], "line": "#00ff00", "width": 4}]})");
+    EXPECT_EQ(at(ring, 50, 50).a, 0);
+    EXPECT_EQ(at(ring, 80, 50).g, 255);
+    EXPECT_GT(at(ring, 80, 50).a, 200);
+
+    Picture arc = paint(R"({"size": [100, 100], "strokes": [{"arc": [50, 50, 30, 0, 90], "line": "#0000ff", "width": 4}]})");
+    EXPECT_GT(at(arc, 50, 80).a, 200);  // 90 degrees is straight down
+    EXPECT_EQ(at(arc, 50, 20).a, 0);
+}
+
+TEST(Painter, LaterStrokesGoOverEarlierOnes) {
+    Picture p = paint(R"({"size": [20, 20], "background": "#000000", "strokes": [
+        {"rect": [0, 0, 20, 20], "fill": "#ff0000"},
+        {"rect": [0, 0, 10, 20], "fill": [0, 0, 1, 0.5]}]})");
+    Pixel left = at(p, 5, 5), right = at(p, 15, 5);
+    EXPECT_NEAR(left.r, 128, 2);
+    EXPECT_NEAR(left.b, 128, 2);
+    EXPECT_EQ(right.r, 255);
+    EXPECT_EQ(right.a, 255);
+
+    // A cut shape makes a hole through everything under it.
+    Picture holed = paint(R"({"size": [20, 20], "background": "#ffffff", "strokes": [
+        {"circle": [10, 10, 5], "fill": "#000000", "cut": true}]})");
+    EXPECT_EQ(at(holed, 10, 10).a, 0);
+    EXPECT_EQ(at(holed, 1, 1).a, 255);
+}
+
+TEST(Painter, TextDrawsGlyphsInEveryScriptAndAligns) {
+    for (const char* text : {"Play", "Играть", "开始游戏"}) {
+        nlohmann::json d = {{"size", {300, 80}},
+                            {"strokes", {{{"text", text}, {"at", {150, 40}}, {"size", 40}, {"colour", "#ffffff"},
+                                          {"align", "center"}}}}};
+        Painter painter;
+        Picture p = painter.paint(d);
+        EXPECT_GT(inked(p), 200) << text;
+        int left = p.width, right = -1, top = p.height, bottom = -1;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (at(p, x, y).a > 127) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        EXPECT_NEAR((left + right) / 2.0, 150, 8) << text;
+        EXPECT_NEAR((top + bottom) / 2.0, 40, 10) << text;
+    }
+    // Right-aligned text ends at its point; a long line shrinks to its maximum width.
+    Picture right = paint(R"({"size": [300, 60], "strokes": [{"text": "Exit", "at": [200, 30], "size": 30, "colour": "#ffffff", "align": "right"}]})");
+    int last = -1;
+    for (int y = 0; y < right.height; ++y)
+        for (int x = 0; x < right.width; ++x)
+            if (at(right, x, y).a > 127) last = std::max(last, x);
+    EXPECT_NEAR(last, 199, 4);
+    Picture fit = paint(R"({"size": [300, 60], "strokes": [{"text": "A very long line of words indeed", "at": [10, 30], "size": 30, "colour": "#ffffff", "align": "left", "maxWidth": 100}]})");
+    for (int y = 0; y < fit.height; ++y)
+        for (int x = 115; x < fit.width; ++x) ASSERT_EQ(at(fit, x, y).a, 0);
+    EXPECT_GT(inked(fit), 50);
+}
+
+TEST(Painter, MalformedStrokesAreSkipped) {
+    Picture p = paint(R"({"size": [20, 20], "strokes": [
+        {"rect": [0, 0, 20], "fill": "#ffffff"},
+        {"circle": [10, 10, 5], "fill": "#fff"},
+        {"polygon": [[0, 0], [20, 0]], "fill": "#ffffff"},
+        {"text": 5, "at": [0, 0], "colour": "#ffffff"},
+        {"squiggle": [1, 2]}, 7,
+        {"rect": [5, 5, 2, 2], "fill": "#ffffff"}]})");
+    ASSERT_EQ(p.width, 20);
+    EXPECT_EQ(at(p, 6, 6).a, 255);
+    EXPECT_EQ(at(p, 15, 15).a, 0);
+
+    // Broken UTF-8 (which only code can hand over) draws replacement marks, not garbage reads.
+    nlohmann::json broken = {{"size", {60, 30}},
+                             {"strokes", {{{"text", std::string("a\xff\xe4\xb8")}, {"at", {5, 15}}, {"size", 12}, {"colour", "#ffffff"}}}}};
+    Painter painter;
+    EXPECT_GT(inked(painter.paint(broken)), 5);
+}

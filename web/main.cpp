@@ -1,0 +1,235 @@
+// boxwork in the browser: the game on the page's canvas through WebGL 2, played by touch, mouse
+// and keys, stepped on the browser's animation frames, its store kept in IndexedDB.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/game/GameComponents.h"
+#include "engine/Application.h"
+#include "engine/PlayScript.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "render/FrameClock.h"
+#include "render/Gl.h"
+#include "render/InputFeed.h"
+#include "render/Renderer.h"
+#include "web/WebAudioSink.h"
+
+namespace {
+
+const char* const kCanvas = "#canvas";
+
+struct Game {
+    std::unique_ptr<World> world;
+    std::unique_ptr<InputFeed> feed;
+    std::unique_ptr<FrameClock> clock;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<WebAudioSink> sound;
+    int width = 0, height = 0;  // the canvas's drawing buffer, in device pixels
+    double frameMs = 0;         // time spent in frames since the figures were last read
+    int frames = 0;
+};
+Game game;
+
+std::string browserLanguage() {
+    char code[64] = {};
+    EM_ASM({ stringToUTF8(navigator.language || "en", $0, $1); }, code, int(sizeof code));
+    return code;
+}
+
+// The store's folder lives in memory; each write is copied to IndexedDB at once, so a tab
+// closed right after a write keeps it.
+void keepStore() {
+    EM_ASM({ FS.syncfs(false, function(err) { if (err) console.warn("store not kept: " + err); }); });
+}
+
+void openLink(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+}
+
+// The canvas fills the page; its drawing buffer follows the page's size and pixel ratio.
+void fitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    double ratio = emscripten_get_device_pixel_ratio();
+    int width = int(cssWidth * ratio + 0.5), height = int(cssHeight * ratio + 0.5);
+    if (width <= 0 || height <= 0 || (width == game.width && height == game.height)) return;
+    emscripten_set_canvas_element_size(kCanvas, width, height);
+    game.width = width;
+    game.height = height;
+    game.feed->resize(int(cssWidth), int(cssHeight), width, height);
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? TouchPhase::Began
+                       : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
+                                                             : TouchPhase::Ended;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        game.feed->finger(t.identifier, phase, float(t.targetX / cssWidth), float(t.targetY / cssHeight));
+    }
+    return EM_TRUE;  // no mouse events made up from the touch: the engine reports touches as the mouse
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+    float x = float(e->targetX), y = float(e->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) game.feed->mouseMove(x, y);
+    else game.feed->mouseButton(e->button, type == EMSCRIPTEN_EVENT_MOUSEDOWN, x, y);
+    return EM_TRUE;
+}
+
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void*) {
+    game.feed->wheel(e->deltaY < 0 ? 1.0f : e->deltaY > 0 ? -1.0f : 0.0f);
+    return EM_TRUE;
+}
+
+// The browser's key names to the engine's.
+const char* keyName(const char* key) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"Escape", "escape"}, {"GoBack", "escape"}, {"BrowserBack", "escape"}, {" ", "space"},
+        {"Enter", "return"},  {"ArrowUp", "up"},    {"ArrowDown", "down"},      {"ArrowLeft", "left"},
+        {"ArrowRight", "right"}};
+    for (auto& [browser, engine] : names)
+        if (std::string(key) == browser) return engine;
+    static const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    if (key[0] >= '0' && key[0] <= '9' && !key[1]) return digits[key[0] - '0'];
+    return nullptr;
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+    const char* name = keyName(e->key);
+    if (!name) return EM_FALSE;
+    if (!e->repeat) game.feed->key(name, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    return EM_TRUE;
+}
+
+void listen() {
+    emscripten_set_touchstart_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, true, onMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onMouse);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, true, onMouse);
+    emscripten_set_wheel_callback(kCanvas, nullptr, true, onWheel);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onKey);
+}
+
+bool openGl() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.alpha = false;
+    attributes.antialias = false;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0) return false;
+    emscripten_webgl_make_context_current(context);
+    return true;
+}
+
+EM_BOOL frame(double now, void*) {
+    double began = emscripten_get_now();
+    fitCanvas();
+    game.clock->advanceTo(now / 1000.0);
+    if (game.world->app().quitRequested()) {
+        EM_ASM({ boxworkQuit(); });
+        return EM_FALSE;
+    }
+    if (game.renderer) game.renderer->draw(*game.world, game.width, game.height);
+    game.frameMs += emscripten_get_now() - began;
+    ++game.frames;
+    return EM_TRUE;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void boxworkStart() {
+    WorldConfig config;
+    config.dataDir = "/data";
+    config.saveDir = "/save";
+    config.language = browserLanguage();
+    registerGameComponents();
+    game.world = std::make_unique<World>(config);
+    World& world = *game.world;
+    world.log().echoTo(stdout);
+    world.store().setOnWritten(keepStore);
+    world.app().setLinkOpener(openLink);
+    game.feed = std::make_unique<InputFeed>(world);
+    game.clock = std::make_unique<FrameClock>(world);
+    game.sound = std::make_unique<WebAudioSink>(world);
+    if (openGl()) game.renderer = std::make_unique<Renderer>(config.dataDir);
+    else world.log().write("no WebGL 2: nothing is drawn");
+    fitCanvas();
+    listen();
+    if (!world.openScene("MainMenu")) return;
+    emscripten_request_animation_frame_loop(frame, nullptr);
+    EM_ASM({ window.boxworkReady = true; });
+}
+
+// For the page's tests: a play-script line run against the live game ("" when it holds, else
+// what it printed), and where a play-script target shows on the canvas ("x,y", or "").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkRun(const char* line) {
+    static std::string said;
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    bool ok = PlayScript(*game.world, out).run(line, "page");
+    std::fclose(out);
+    said = ok ? "" : std::string(text, size);
+    std::free(text);
+    return said.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkTarget(const char* target) {
+    static std::string where;
+    auto p = PlayScript(*game.world, stdout).target(target);
+    where = p ? std::to_string(p->x) + "," + std::to_string(p->y) : "";
+    return where.c_str();
+}
+
+// The colour drawn at a screen point now ("r,g,b"), from a frame drawn for the asking: the page's
+// own buffer is gone once the browser has shown it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkPixel(int x, int y) {
+    static std::string rgb;
+    unsigned char p[4] = {};
+    if (game.renderer) {
+        game.renderer->draw(*game.world, game.width, game.height);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    }
+    rgb = std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+    return rgb.c_str();
+}
+
+// The game's time in seconds: the test waits on it, so a slow machine's fewer frames wait longer.
+extern "C" EMSCRIPTEN_KEEPALIVE double boxworkTime() { return game.world ? game.world->time() : 0; }
+
+// Since the last call: the frames drawn and the mean time of one (steps and drawing), in
+// milliseconds, as "frames,ms".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkFrames() {
+    static std::string figures;
+    figures = std::to_string(game.frames) + "," + std::to_string(game.frames ? game.frameMs / game.frames : 0);
+    game.frameMs = 0;
+    game.frames = 0;
+    return figures.c_str();
+}
+
+int main() {
+    // The saved store is read back from IndexedDB before the game starts.
+    EM_ASM({
+        FS.mkdir("/save");
+        FS.mount(IDBFS, {}, "/save");
+        FS.syncfs(true, function(err) {
+            if (err) console.warn("store not read: " + err);
+            ccall("boxworkStart", null, [], []);
+        });
+    });
+    emscripten_exit_with_live_runtime();
+}

@@ -1,0 +1,122 @@
+// The browser build, played as on a phone: the menu drawn, a touch on the start button, box 0
+// solved by touches from its walkthrough, and the stored box kept across a reload.
+// usage: node play.mjs BUILD_DIR WALKTHROUGH
+import fs from "node:fs";
+import path from "node:path";
+import { serve, launch } from "./browser.mjs";
+
+const [folder, walkthrough] = process.argv.slice(2).map((p) => path.resolve(p));
+const width = 1280, height = 720;  // the size the walkthroughs were written for
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let failures = 0, passes = 0;
+function check(ok, what) {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  ok ? ++passes : ++failures;
+}
+
+const server = await serve(folder);
+const browser = await launch(width, height);
+const page = await browser.newPage();
+page.on("pageerror", (e) => console.log("page error: " + e.message));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+async function open() {
+  await page.goto(url);
+  await page.waitForFunction(() => window.boxworkReady === true, { timeout: 60000 });
+}
+const logHas = (text) => page.evaluate((t) => boxworkLog.some((l) => l.includes(t)), text);
+// A play-script line run inside the game: "" when it holds, else what was found.
+const run = (line) => page.evaluate((l) => Module.ccall("boxworkRun", "string", ["string"], [l]), line);
+// Where a play-script target is, in CSS pixels from the top left.
+async function point(target) {
+  const p = await page.evaluate((t) => Module.ccall("boxworkTarget", "string", ["string"], [t]), target);
+  if (!p) throw new Error("no target " + target);
+  const [x, y] = p.split(",").map(Number);
+  const scale = await page.evaluate(() => window.devicePixelRatio);
+  return { x: x / scale, y: height - y / scale };
+}
+
+const cdp = await page.createCDPSession();
+const touch = (type, pts) => cdp.send("Input.dispatchTouchEvent",
+  { type, touchPoints: pts.map((p) => ({ x: p.x, y: p.y, id: 0 })) });
+// The engine takes one change of a finger a frame, so presses sent at once still come a frame
+// apart: a double tap does not depend on how fast this machine answers.
+async function tap(p) { await touch("touchStart", [p]); await touch("touchEnd", []); }
+const gameTime = () => page.evaluate(() => Module.ccall("boxworkTime", "number", [], []));
+// Waits until the game has played that much of its own time.
+async function waitGame(seconds) {
+  const until = (await gameTime()) + seconds;
+  while ((await gameTime()) < until) await sleep(20);
+}
+async function drag(p, dx, dy, seconds) {
+  const steps = Math.max(2, Math.round(seconds * 60));
+  await touch("touchStart", [p]);
+  await sleep(40);
+  for (let i = 1; i <= steps; ++i) {
+    await touch("touchMove", [{ x: p.x + (dx * i) / steps, y: p.y - (dy * i) / steps }]);
+    await sleep((seconds * 1000) / steps);
+  }
+  await sleep(40);
+  await touch("touchEnd", []);
+}
+
+// Each walkthrough line as a finger would play it; expectations are asked of the game. After the
+// line `measureAfter` the frame time is taken.
+async function play(file, measureAfter, what) {
+  for (const raw of fs.readFileSync(file, "utf8").split("\n")) {
+    const line = raw.trim();
+    const w = line.split(/\s+/);
+    if (!line || line.startsWith("#")) continue;
+    if (w[0] === "wait") await waitGame(Number(w[1]));
+    else if (w[0] === "frames") await waitGame(Number(w[1]) / 64);
+    else if (w[0] === "tap") await tap(await point(w[1]));
+    else if (w[0] === "doubletap") { const p = await point(w[1]); await tap(p); await tap(p); }
+    else if (w[0] === "drag") await drag(await point(w[1]), Number(w[2]), Number(w[3]), Number(w[4] || 0.3));
+    else if (w[0] === "expect") {
+      let found = await run(line);
+      // Real time runs a little behind the script's exact frames: give it a moment.
+      for (let i = 0; found && i < 20; ++i) { await sleep(100); found = await run(line); }
+      if (found) { check(false, `${line} (${found})`); return false; }
+      if (line === measureAfter) await frameMs(what);
+    } else throw new Error("the browser test cannot play: " + line);
+  }
+  return true;
+}
+
+// The colour drawn at a point of the engine's screen (pixels from the bottom left).
+async function pixel(x, y) {
+  return page.evaluate((px, py) => Module.ccall("boxworkPixel", "string", ["number", "number"], [px, py]),
+                       Math.round(x), Math.round(y));
+}
+
+// The frame rate and the mean frame time over a few seconds of the scene on screen now.
+async function frameMs(what) {
+  const figures = () => page.evaluate(() => Module.ccall("boxworkFrames", "string", [], []));
+  await figures();
+  const began = Date.now();
+  await sleep(3000);
+  const [frames, ms] = (await figures()).split(",").map(Number);
+  console.log(`frame: ${what}: ${(frames * 1000 / (Date.now() - began)).toFixed(1)} frames/s, ` +
+              `${ms.toFixed(2)} ms of work each`);
+}
+
+try {
+  await open();
+  check(await logHas("LanguageManager: initialized"), "the game starts on the page and its log is read back");
+  await frameMs("menu");
+  const [bx, by] = (await page.evaluate(() => Module.ccall("boxworkTarget", "string", ["string"], ["ui:StartButton"])))
+    .split(",").map(Number);
+  const button = await pixel(bx, by), corner = await pixel(4, 4);
+  check(button !== corner, `the menu is drawn: the start button (${button}) stands out from the backdrop (${corner})`);
+  check(await play(walkthrough, "expect active b1", "box 0"), "box 0 played by touch to its completion");
+  await sleep(1500);
+  await open();
+  check((await run("expect pref CurrentBox 1")) === "", "the stored box survives a reload");
+} catch (e) {
+  check(false, e.message);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);

@@ -1,0 +1,33 @@
+# The browser build: the game and the draw code on a canvas through WebGL 2, with the page's
+# own front-end in place of the SDL window.
+file(GLOB WEB_RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
+list(FILTER WEB_RENDER_SOURCES EXCLUDE REGEX "render/(Sdl[^/]*|GlContext|FontFaces|AudioDevice|Shot)[.]cpp$")
+add_executable(boxwork_web web/main.cpp web/WebAudioSink.cpp ${WEB_RENDER_SOURCES})
+target_include_directories(boxwork_web PRIVATE /usr/include/stb)
+target_link_libraries(boxwork_web PRIVATE game)
+# The fonts, cut down to the characters of the data.
+set(WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
+file(GLOB_RECURSE WEB_TEXT_SOURCES CONFIGURE_DEPENDS data/*.json boxes/*.json levelzero/*.json)
+add_custom_command(OUTPUT ${WEB_FONTS}/NotoSansCJK-SC.otf
+  COMMAND ${CMAKE_SOURCE_DIR}/web/fonts.sh ${CMAKE_SOURCE_DIR} ${WEB_FONTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/fonts.sh ${WEB_TEXT_SOURCES})
+add_custom_target(web_fonts DEPENDS ${WEB_FONTS}/NotoSansCJK-SC.otf)
+add_dependencies(boxwork_web web_fonts)
+# Each box's scene fragment, where the box scene's includes look for it.
+file(GLOB_RECURSE BOX_FRAGMENTS CONFIGURE_DEPENDS boxes/*.scene.json)
+set(WEB_SCENE_FRAGMENTS)
+foreach(fragment ${BOX_FRAGMENTS})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${fragment})
+  list(APPEND WEB_SCENE_FRAGMENTS "SHELL:--preload-file ${fragment}@/${rel}")
+endforeach()
+set_target_properties(boxwork_web PROPERTIES OUTPUT_NAME boxwork SUFFIX .js)
+target_link_options(boxwork_web PRIVATE
+  -lidbfs.js
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
+  "SHELL:--preload-file ${WEB_FONTS}@/fonts"
+  ${WEB_SCENE_FRAGMENTS}
+  -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  -sENVIRONMENT=web)
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
