@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "app/game/GameComponents.h"
@@ -161,6 +164,56 @@ TEST_F(Hearing, ThePausePanelDoesNotStopTheSound) {
     EXPECT_GT(paused, before * 0.5);
     EXPECT_TRUE(music().isPlaying());
     play("expect panel PausePanel shown");
+}
+
+// What the whole road sounds like, tallied by the music the loader plays at each moment: the
+// road is long, so its samples are not kept.
+struct MusicTally : AudioSink {
+    explicit MusicTally(World& world) : world(world) {}
+    void write(std::span<const float> s) override {
+        const AudioSource* music = world.find("Loader")->get<AudioSource>();
+        Heard& heard = byClip[music->isPlaying() && music->clip ? music->clip->name : ""];
+        for (float v : s) {
+            heard.squares += double(v) * v;
+            heard.peak = std::max(heard.peak, std::abs(v));
+        }
+        heard.samples += s.size();
+        peak = std::max(peak, heard.peak);
+    }
+    struct Heard {
+        double squares = 0;
+        std::size_t samples = 0;
+        float peak = 0;
+        double seconds() const { return double(samples) / kRate; }
+        double loudness() const { return samples ? std::sqrt(squares / double(samples)) : 0; }
+    };
+    World& world;
+    std::map<std::string, Heard> byClip;
+    float peak = 0;
+};
+
+TEST_F(Hearing, TheWholeRoadHoldsTheMusicOfEveryStage) {
+    world->audio().removeSink(recording);
+    MusicTally tally(*world);
+    world->audio().addSink(tally);
+    ASSERT_TRUE(player->runFile(std::string(BOXWORK_SOURCE_DIR) + "/tests/road/whole.play"));
+    for (const char* music : {"stage1Music", "stage2Music", "stage3Music", "stage4Music"}) {
+        SCOPED_TRACE(music);
+        const MusicTally::Heard& heard = tally.byClip[music];
+        EXPECT_GT(heard.seconds(), 20);
+        EXPECT_GT(heard.loudness(), 0.01);
+    }
+}
+
+TEST_F(Hearing, TheWholeRoadWithTheMenuSoundSwitchOffIsSilent) {
+    play("wait 2.5\ntap ui:Menu/SettingsButton\nwait 1\ntap ui:Menu/Settings/SoundButton\nexpect pref Audio 0");
+    play("tap ui:Menu/Settings/CloseSettings\nwait 2");
+    world->audio().removeSink(recording);
+    MusicTally tally(*world);
+    world->audio().addSink(tally);
+    ASSERT_TRUE(player->runFile(std::string(BOXWORK_SOURCE_DIR) + "/tests/road/whole.play"));
+    EXPECT_GT(tally.byClip["stage4Music"].seconds(), 20);
+    EXPECT_EQ(tally.peak, 0);
 }
 
 }  // namespace
