@@ -174,6 +174,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void boxworkStart() {
     EM_ASM({ window.boxworkReady = true; });
 }
 
+// The browser's back button: one press of the back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void boxworkBack() {
+    game.feed->key("escape", true);
+    game.feed->key("escape", false);
+}
+
 // For the page's tests: a play-script line run against the live game ("" when it holds, else
 // what it printed), and where a play-script target shows on the canvas ("x,y", or "").
 extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkRun(const char* line) {

@@ -60,10 +60,10 @@ async function drag(p, dx, dy, seconds) {
   await touch("touchEnd", []);
 }
 
-// Each walkthrough line as a finger would play it; expectations are asked of the game. After the
-// line `measureAfter` the frame time is taken.
-async function play(file, measureAfter, what) {
-  for (const raw of fs.readFileSync(file, "utf8").split("\n")) {
+// Each play-script line as a finger would play it; expectations are asked of the game, and
+// `back` is the browser's back button. After the line `measureAfter` the frame time is taken.
+async function play(lines, measureAfter, what) {
+  for (const raw of lines) {
     const line = raw.trim();
     const w = line.split(/\s+/);
     if (!line || line.startsWith("#")) continue;
@@ -71,6 +71,7 @@ async function play(file, measureAfter, what) {
     else if (w[0] === "frames") await waitGame(Number(w[1]) / 64);
     else if (w[0] === "tap") await tap(await point(w[1]));
     else if (w[0] === "doubletap") { const p = await point(w[1]); await tap(p); await tap(p); }
+    else if (w[0] === "back") await page.evaluate(() => history.back());
     else if (w[0] === "drag") await drag(await point(w[1]), Number(w[2]), Number(w[3]), Number(w[4] || 0.3));
     else if (w[0] === "expect") {
       let found = await run(line);
@@ -108,10 +109,14 @@ try {
     .split(",").map(Number);
   const button = await pixel(bx, by), corner = await pixel(4, 4);
   check(button !== corner, `the menu is drawn: the start button (${button}) stands out from the backdrop (${corner})`);
-  check(await play(walkthrough, "expect active b1", "box 0"), "box 0 played by touch to its completion");
+  const walk = fs.readFileSync(walkthrough, "utf8").split("\n");
+  check(await play(walk, "expect active b1", "box 0"), "box 0 played by touch to its completion");
   await sleep(1500);
   await open();
   check((await run("expect pref CurrentBox 1")) === "", "the stored box survives a reload");
+  const backOut = ["wait 3", "tap ui:StartButton", "wait 4", "expect active b2", "tap px:640,200", "wait 1",
+                   "doubletap focus_handle", "wait 3", "expect focus focus_handle", "back", "wait 1.5", "expect focus"];
+  check(await play(backOut), "the browser's back button leaves a focused view, as the back key does");
 } catch (e) {
   check(false, e.message);
 } finally {
