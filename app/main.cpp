@@ -52,7 +52,9 @@ int playInWindow(World& world, SdlWindow& window) {
     while (!world.app().quitRequested() && !world.sceneError()) {
         window.pumpEvents(feed);
         clock.advanceTo(window.seconds());
-        renderer.draw(world, world.config().screenWidth, world.config().screenHeight);
+        int width = 0, height = 0;
+        window.drawableSize(width, height);
+        renderer.draw(world, width, height);
         window.present();
     }
     return world.sceneError() ? 2 : 0;

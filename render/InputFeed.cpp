@@ -2,17 +2,18 @@
 
 #include "engine/Application.h"
 #include "engine/World.h"
+#include "render/Letterbox.h"
 
-void InputFeed::resize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+void InputFeed::resize(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;  // minimised
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
-    world_.setScreenSize(drawableWidth, drawableHeight);
 }
 
 Vec2 InputFeed::toScreen(float x, float y) const {
-    float w = float(world_.config().screenWidth), h = float(world_.config().screenHeight);
-    return {x * w / float(windowWidth_), h - y * h / float(windowHeight_)};
+    const WorldConfig& screen = world_.config();
+    return Letterbox::fit(screen.screenWidth, screen.screenHeight, windowWidth_, windowHeight_)
+        .toScreen(x, float(windowHeight_) - y);
 }
 
 void InputFeed::mouseMove(float x, float y) { world_.input().injectMouseMove(toScreen(x, y)); }

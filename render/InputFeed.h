@@ -11,15 +11,14 @@ class World;
 // Turns a window's pointer, finger, key, resize and close events into the engine's injected
 // input, the path play scripts use. It knows no window system: each front-end (SDL, the
 // browser) maps its own events to these calls. Pointer positions are in window units from the
-// top-left corner, as windows report them; the engine's screen is the drawable in pixels from
-// the bottom-left.
+// top-left corner, as windows report them; the engine's screen keeps its own size, shown whole
+// in the window (a Letterbox), in pixels from the bottom-left.
 class InputFeed {
 public:
     explicit InputFeed(World& world) : world_(world) {}
 
-    // The window's size in its own units and the drawable's in pixels (they differ on high-DPI
-    // screens). The engine's screen size follows the drawable.
-    void resize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+    // The window's size in its own units (pixels, or CSS pixels in a browser).
+    void resize(int windowWidth, int windowHeight);
 
     void mouseMove(float x, float y);
     void mouseButton(int button, bool down, float x, float y);  // 0 left, 1 right, 2 middle

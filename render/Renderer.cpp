@@ -30,6 +30,7 @@
 #include "engine/VideoPlayer.h"
 #include "engine/World.h"
 #include "render/Glyphs.h"
+#include "render/Letterbox.h"
 #include "render/Pictures.h"
 #include "render/ShaderProgram.h"
 #include "render/Shapes.h"
@@ -574,8 +575,18 @@ void Renderer::submit(const World& world, int width, int height, bool ids) {
     glBindVertexArray(0);
 }
 
-void Renderer::draw(const World& world, int width, int height) {
-    glViewport(0, 0, width, height);
+void Renderer::draw(const World& world, int frameWidth, int frameHeight) {
+    // The screen whole in the frame, black bars around it where the shapes differ.
+    int width = world.config().screenWidth, height = world.config().screenHeight;
+    Letterbox box = Letterbox::fit(width, height, frameWidth, frameHeight);
+    if (!box.fills(frameWidth, frameHeight)) {
+        glViewport(0, 0, frameWidth, frameHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(box.x, box.y, box.width, box.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
     const Material* skybox = nullptr;
     for (const Object* o : world.objects())
         if (!o->destroyed())
@@ -600,6 +611,7 @@ void Renderer::draw(const World& world, int width, int height) {
         if (!o->parent()) buildUi(world, *o, width, height);
     buildGuiLabels(world, height);
     submit(world, width, height, false);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // The sky is the picture of its material's name, stretched over the screen behind everything.

@@ -29,7 +29,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void draw(const World& world, int width, int height);
+    // The screen into a frame of that size, shown whole (see Letterbox).
+    void draw(const World& world, int frameWidth, int frameHeight);
     // The world without the screen UI, each pixel the id of the object drawn there.
     void drawObjectIds(const World& world, int width, int height);
     // The object of an id pixel (RGBA bytes), or null for none.

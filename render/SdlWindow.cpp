@@ -109,11 +109,12 @@ std::uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
 double SdlWindow::seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 void SdlWindow::reportSize(InputFeed& feed) const {
-    int w = 0, h = 0, dw = 0, dh = 0;
+    int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    feed.resize(w, h, dw, dh);
+    feed.resize(w, h);
 }
+
+void SdlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void SdlWindow::pumpEvents(InputFeed& feed) {
     SDL_Event e;

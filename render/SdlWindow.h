@@ -16,7 +16,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    void reportSize(InputFeed& feed) const;  // the window's and the drawable's size, as now
+    void reportSize(InputFeed& feed) const;  // the window's size, as now
+    void drawableSize(int& width, int& height) const;  // the frame to draw, in pixels
     void pumpEvents(InputFeed& feed);         // hands every waiting event to the feed
     void present();                           // shows the frame drawn; waits for the display
     double seconds() const;                   // a steady clock

@@ -16,6 +16,7 @@
 #include "render/FrameClock.h"
 #include "render/Gl.h"
 #include "render/InputFeed.h"
+#include "render/Letterbox.h"
 #include "render/Renderer.h"
 #include "web/WebAudioSink.h"
 
@@ -30,6 +31,7 @@ struct Game {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WebAudioSink> sound;
     int width = 0, height = 0;  // the canvas's drawing buffer, in device pixels
+    double cssWidth = 1, cssHeight = 1;  // and its size on the page
     double frameMs = 0;         // time spent in frames since the figures were last read
     int frames = 0;
 };
@@ -61,7 +63,9 @@ void fitCanvas() {
     emscripten_set_canvas_element_size(kCanvas, width, height);
     game.width = width;
     game.height = height;
-    game.feed->resize(int(cssWidth), int(cssHeight), width, height);
+    game.cssWidth = cssWidth;
+    game.cssHeight = cssHeight;
+    game.feed->resize(int(cssWidth), int(cssHeight));
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
@@ -181,7 +185,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void boxworkBack() {
 }
 
 // For the page's tests: a play-script line run against the live game ("" when it holds, else
-// what it printed), and where a play-script target shows on the canvas ("x,y", or "").
+// what it printed), and where a play-script target shows on the page ("x,y" in CSS pixels from
+// the top left, or "").
 extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkRun(const char* line) {
     static std::string said;
     char* text = nullptr;
@@ -196,19 +201,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkRun(const char* line) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkTarget(const char* target) {
     static std::string where;
-    auto p = PlayScript(*game.world, stdout).target(target);
-    where = p ? std::to_string(p->x) + "," + std::to_string(p->y) : "";
+    where = "";
+    if (auto p = PlayScript(*game.world, stdout).target(target)) {
+        const WorldConfig& screen = game.world->config();
+        Vec2 at = Letterbox::fit(screen.screenWidth, screen.screenHeight, int(game.cssWidth), int(game.cssHeight))
+                      .toFrame(p->x, p->y);
+        where = std::to_string(at.x) + "," + std::to_string(game.cssHeight - at.y);
+    }
     return where.c_str();
 }
 
-// The colour drawn at a screen point now ("r,g,b"), from a frame drawn for the asking: the page's
-// own buffer is gone once the browser has shown it.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkPixel(int x, int y) {
+// The colour drawn now at a point of the page ("r,g,b"), from a frame drawn for the asking: the
+// page's own buffer is gone once the browser has shown it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* boxworkPixel(double x, double y) {
     static std::string rgb;
     unsigned char p[4] = {};
     if (game.renderer) {
         game.renderer->draw(*game.world, game.width, game.height);
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        double ratio = double(game.width) / game.cssWidth;
+        glReadPixels(int(x * ratio), int((game.cssHeight - y) * ratio), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     }
     rgb = std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
     return rgb.c_str();

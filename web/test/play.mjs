@@ -27,13 +27,12 @@ async function open() {
 const logHas = (text) => page.evaluate((t) => boxworkLog.some((l) => l.includes(t)), text);
 // A play-script line run inside the game: "" when it holds, else what was found.
 const run = (line) => page.evaluate((l) => Module.ccall("boxworkRun", "string", ["string"], [l]), line);
-// Where a play-script target is, in CSS pixels from the top left.
+// Where a play-script target shows on the page, in CSS pixels from the top left.
 async function point(target) {
   const p = await page.evaluate((t) => Module.ccall("boxworkTarget", "string", ["string"], [t]), target);
   if (!p) throw new Error("no target " + target);
   const [x, y] = p.split(",").map(Number);
-  const scale = await page.evaluate(() => window.devicePixelRatio);
-  return { x: x / scale, y: height - y / scale };
+  return { x, y };
 }
 
 const cdp = await page.createCDPSession();
@@ -84,10 +83,9 @@ async function play(lines, measureAfter, what) {
   return true;
 }
 
-// The colour drawn at a point of the engine's screen (pixels from the bottom left).
-async function pixel(x, y) {
-  return page.evaluate((px, py) => Module.ccall("boxworkPixel", "string", ["number", "number"], [px, py]),
-                       Math.round(x), Math.round(y));
+// The colour drawn at a point of the page.
+async function pixel(p) {
+  return page.evaluate((x, y) => Module.ccall("boxworkPixel", "string", ["number", "number"], [x, y]), p.x, p.y);
 }
 
 // The frame rate and the mean frame time over a few seconds of the scene on screen now.
@@ -105,18 +103,21 @@ try {
   await open();
   check(await logHas("LanguageManager: initialized"), "the game starts on the page and its log is read back");
   await frameMs("menu");
-  const [bx, by] = (await page.evaluate(() => Module.ccall("boxworkTarget", "string", ["string"], ["ui:StartButton"])))
-    .split(",").map(Number);
-  const button = await pixel(bx, by), corner = await pixel(4, 4);
+  const button = await pixel(await point("ui:StartButton")), corner = await pixel({ x: 4, y: height - 4 });
   check(button !== corner, `the menu is drawn: the start button (${button}) stands out from the backdrop (${corner})`);
   const walk = fs.readFileSync(walkthrough, "utf8").split("\n");
   check(await play(walk, "expect active b1", "box 0"), "box 0 played by touch to its completion");
   await sleep(1500);
   await open();
   check((await run("expect pref CurrentBox 1")) === "", "the stored box survives a reload");
+  // A phone held sideways, its screen wider than the game's: the game shows whole between bars.
+  await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true });
   const backOut = ["wait 3", "tap ui:StartButton", "wait 4", "expect active b2", "tap px:640,200", "wait 1",
                    "doubletap focus_handle", "wait 3", "expect focus focus_handle", "back", "wait 1.5", "expect focus"];
-  check(await play(backOut), "the browser's back button leaves a focused view, as the back key does");
+  check(await play(backOut), "on a phone-sized page, touches play box 1 and the browser's back button " +
+                             "leaves a focused view, as the back key does");
+  const bar = await pixel({ x: 20, y: 206 });
+  check(bar === "0,0,0", `the game shows whole between black bars on a phone held sideways (${bar})`);
 } catch (e) {
   check(false, e.message);
 } finally {
