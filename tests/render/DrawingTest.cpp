@@ -117,6 +117,24 @@ TEST_F(Drawing, TheStartButtonIsDrawnWhereItsTapLands) {
     EXPECT_LT(besideShown.distance(at(beside)), 4) << "the button is drawn beside its rectangle";
 }
 
+// A picture that has neither a file nor a description is drawn flat in its texture's colour,
+// and said once however often it is drawn.
+TEST_F(Drawing, APictureWithoutPixelsIsItsColourAndIsSaidOnce) {
+    WorldConfig config;
+    config.dataDir = source + "/tests/data";
+    world = std::make_unique<World>(config);
+    ASSERT_TRUE(world->openScene("Placeholder"));
+    capture();
+    capture();
+    for (Vec2 p : {Vec2{320, 360}, Vec2{960, 360}}) {
+        Pixel shown = at(p);
+        EXPECT_EQ(shown.distance({255, 0, 0}), 0) << p.x;
+    }
+    int said = 0;
+    for (const auto& line : world->log().lines()) said += line.text == "missing picture: ghost";
+    EXPECT_EQ(said, 1);
+}
+
 TEST_F(Drawing, ACutSceneHasBlackBarsTopAndBottom) {
     start("en", 0);
     play(walkthroughUpTo("boxes/stage12/box00/box00.play", "expect focus focus_doors_cut"));
