@@ -170,7 +170,7 @@ TEST_F(Box04, TheMagnetSlidesOnlyInsideItsRectangle) {
         float x, z;
     } cases[] = {{{-900, 900}, -0.9f, 0.6f}, {{1500, -1200}, 0.9f, -1.1f}};
     for (auto c : cases) {
-        press(obj("b5/Magnet"));
+        press(obj("b5/Magnet/MagnetBody"));  // where the magnet is drawn
         moveBy(c.by);
         EXPECT_FLOAT_EQ(magnet().position().x, c.x);
         EXPECT_FLOAT_EQ(magnet().position().y, 2);
@@ -179,7 +179,7 @@ TEST_F(Box04, TheMagnetSlidesOnlyInsideItsRectangle) {
     }
     // A small slide follows the pointer and keeps the grip where it was taken.
     Vec3 start = magnet().position();
-    press(obj("b5/Magnet"));
+    press(obj("b5/Magnet/MagnetBody"));
     moveBy({-100, 80});
     release();
     EXPECT_LT(magnet().position().x, start.x - 0.2f);
