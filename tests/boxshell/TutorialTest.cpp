@@ -16,8 +16,8 @@ namespace {
 class Tutorial : public BoxScene {
 protected:
     TutorialController& tips() { return *obj("Tutorials").get<TutorialController>(); }
-    bool on(const char* tip) { return obj(std::string("Tutorials/") + tip).activeSelf(); }
-    float alpha(const char* image) { return obj(std::string("Tutorials/") + image).get<UiImage>()->colour.a; }
+    bool on(const char* tip) { return obj(std::string("GUI/TutBlock/") + tip).activeSelf(); }
+    float alpha(const char* image) { return obj(std::string("GUI/TutBlock/") + image).get<UiImage>()->colour.a; }
 };
 
 TEST_F(Tutorial, StartsInTheCameraPhase) {
@@ -38,7 +38,7 @@ TEST_F(Tutorial, EachTipSaysWhatItTeachesInTheThreeLanguages) {
     };
     for (auto tip : tips) {
         SCOPED_TRACE(tip.text);
-        int id = obj(std::string("Tutorials/") + tip.text).get<Varnel::MultiLangTextUI>()->labelID();
+        int id = obj(std::string("GUI/TutBlock/") + tip.text).get<Varnel::MultiLangTextUI>()->labelID();
         std::string english = Varnel::LanguageManager::GetString(world, id, Varnel::Language::English);
         EXPECT_NE(english.find(tip.word), std::string::npos) << english;
         for (Varnel::Language other : {Varnel::Language::Russian, Varnel::Language::Chinese}) {
@@ -46,6 +46,23 @@ TEST_F(Tutorial, EachTipSaysWhatItTeachesInTheThreeLanguages) {
             EXPECT_FALSE(text.empty());
             EXPECT_NE(text, english);
         }
+    }
+}
+
+// The tips live in the overlay's tutorial block, which the hint and pause panels hide: a tip
+// never shows over an open panel, and comes back when it closes.
+TEST_F(Tutorial, ATipIsHiddenWhileAPanelIsOpen) {
+    open(0);
+    tips().CallTipCameraMove();
+    world.advance(0.6);
+    ImageFade& overlay = *obj("GUI").get<ImageFade>();
+    for (auto [open, close] : {std::pair{"HINT", "CLOSE_HINTS"}, std::pair{"PAUSE", "PAUSE_MAIN"}}) {
+        SCOPED_TRACE(open);
+        overlay.OnButtonClick(open);
+        EXPECT_TRUE(on("CameraTip"));
+        EXPECT_FALSE(obj("GUI/TutBlock/CameraTip").activeInHierarchy());
+        overlay.OnButtonClick(close);
+        EXPECT_TRUE(obj("GUI/TutBlock/CameraTip").activeInHierarchy());
     }
 }
 
@@ -130,7 +147,7 @@ TEST_F(Tutorial, UnfocusTipShowsNextToItsButton) {
         ASSERT_TRUE(on("UnfocusTip"));
         ScreenRect at = button.get<UiRect>()->screenRect();
         float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
-        for (const Object* part : obj("Tutorials/UnfocusTip").children()) {
+        for (const Object* part : obj("GUI/TutBlock/UnfocusTip").children()) {
             ScreenRect r = part->get<UiRect>()->screenRect();
             left = std::min(left, r.x), right = std::max(right, r.max().x);
             low = std::min(low, r.y), high = std::max(high, r.max().y);
