@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -203,10 +204,13 @@ TEST_F(Box09, EachPositionOpensOneDoorAndClosesThePrevious) {
         }
         world.advance(1);
     }
-    // Five quarter turns about the upright axis: a quarter round in all.
+    // Five quarter turns about the upright axis: a quarter round in all, and the top's pointer,
+    // which starts toward air, stands toward the earth door it has opened.
     const Quat top = obj("b8_1/TopPyramide").transform().rotation();
-    EXPECT_NEAR((top * Vec3::forward()).y, 1, 1e-4);
-    EXPECT_NEAR((top * Vec3::right()).x, 0, 1e-4);
+    EXPECT_NEAR(std::abs((top * Vec3::forward()).y), 1, 1e-4);
+    Vec3 earth = obj("b8_1/GroundDoor").transform().position();
+    earth.y = 0;
+    EXPECT_NEAR(Vec3::dot(top * Vec3::right(), earth.normalized()), 1, 1e-4);
 }
 
 TEST_F(Box09, ItemsGoInOnlyThroughTheirOpenDoor) {
