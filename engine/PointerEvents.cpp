@@ -46,10 +46,16 @@ bool shown(const Object& o) {
 
 Object* PointerEvents::uiAt(Vec2 screenPoint) const {
     Object* top = nullptr;
+    int topOrder = 0;
     for (Object* o : world_.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         UiRect* rect = o->get<UiRect>();
-        if (rect && rect->enabled() && rect->raycastTarget && shown(*o) && rect->contains(screenPoint)) top = o;
+        if (!rect || !rect->enabled() || !rect->raycastTarget || !shown(*o) || !rect->contains(screenPoint)) continue;
+        int order = UiRect::sortOrderOf(*o);
+        if (!top || order >= topOrder) {
+            top = o;
+            topOrder = order;
+        }
     }
     return top;
 }

@@ -18,13 +18,20 @@ public:
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle
     bool raycastTarget = true;  // takes pointer events
+    // The layer of this element and of what it holds (0: its parent's). Higher layers are drawn
+    // over lower ones and are hit first; within a layer, hierarchy order holds. An overlay kept
+    // from scene to scene stays over the scenes it covers, and what must show over it goes higher.
+    int sortOrder = 0;
 
     ScreenRect screenRect() const;
+    // The layer an object draws in: the nearest sort order other than 0 from it up.
+    static int sortOrderOf(const Object& object);
     bool contains(Vec2 screenPoint) const { return screenRect().contains(screenPoint); }
 
     static void bind(Binder<UiRect>& b) {
         b.field("size", &UiRect::size);
         b.field("pivot", &UiRect::pivot);
         b.field("raycastTarget", &UiRect::raycastTarget);
+        b.field("sortOrder", &UiRect::sortOrder);
     }
 };

@@ -449,9 +449,13 @@ void Renderer::screenText(const std::string& text, int size, float x, float y, f
 }
 
 // Depth first in hierarchy order: later siblings draw over earlier ones, children over parents.
-void Renderer::buildUi(const World& world, const Object& o, int width, int height) {
+// Only the elements of one layer: those whose nearest sort order (their own or an ancestor's)
+// is `layer`.
+void Renderer::buildUi(const World& world, const Object& o, int layer, int order) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
-    if (const UiRect* rect = o.get<UiRect>()) {
+    const UiRect* rect = o.get<UiRect>();
+    if (rect && rect->sortOrder != 0) order = rect->sortOrder;
+    if (rect && order == layer) {
         ScreenRect r = rect->screenRect();
         if (const UiImage* image = o.get<UiImage>(); image && image->enabled()) {
             Color tint;
@@ -491,7 +495,7 @@ void Renderer::buildUi(const World& world, const Object& o, int width, int heigh
                        text->colour);
         }
     }
-    for (const Object* child : o.children()) buildUi(world, *child, width, height);
+    for (const Object* child : o.children()) buildUi(world, *child, layer, order);
 }
 
 void Renderer::buildGuiLabels(const World& world, int height) {
@@ -607,8 +611,17 @@ void Renderer::draw(const World& world, int frameWidth, int frameHeight) {
         buildWorld(world);
     }
     worldBatches_ = int(batches_.size());
+    // The screen UI layer by layer, lowest first (see UiRect::sortOrder).
+    uiLayers_.assign(1, 0);
     for (const Object* o : world.objects())
-        if (!o->parent()) buildUi(world, *o, width, height);
+        if (const UiRect* rect = o->get<UiRect>(); rect && rect->sortOrder != 0 && !o->destroyed() &&
+                                                   std::find(uiLayers_.begin(), uiLayers_.end(), rect->sortOrder) ==
+                                                       uiLayers_.end())
+            uiLayers_.push_back(rect->sortOrder);
+    std::sort(uiLayers_.begin(), uiLayers_.end());
+    for (int layer : uiLayers_)
+        for (const Object* o : world.objects())
+            if (!o->parent()) buildUi(world, *o, layer, 0);
     buildGuiLabels(world, height);
     submit(world, width, height, false);
     glDisable(GL_SCISSOR_TEST);

@@ -70,7 +70,7 @@ private:
     const Camera* viewingCamera(const World& world) const;
     void setView(const Camera& camera, int width, int height);
     void buildWorld(const World& world);
-    void buildUi(const World& world, const Object& object, int width, int height);
+    void buildUi(const World& world, const Object& object, int layer, int order);
     void buildGuiLabels(const World& world, int height);
     void submit(const World& world, int width, int height, bool ids);
 
@@ -106,6 +106,7 @@ private:
     std::vector<const Light*> lights_;
     std::vector<const Camera*> cameras_;
     std::vector<Blended> blended_;
+    std::vector<int> uiLayers_;  // the sort orders of this frame's screen UI
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     int worldBatches_ = -1;  // the batches before the screen UI, once the world is built

@@ -137,6 +137,29 @@ TEST_F(PointerEventsTest, TheTopmostElementTakesTheTap) {
     EXPECT_TRUE(take().empty());
 }
 
+// A sort order puts an element and what it holds over lower layers, as they are drawn.
+TEST_F(PointerEventsTest, AHigherSortOrderTakesTheTapOverLaterElements) {
+    Object* overlay = world.create("overlay");
+    overlay->add<UiRect>()->sortOrder = 1;
+    Object* raised = button("raised", {200, 200});
+    raised->setParent(overlay);
+    button("later", {220, 200});
+    tap({210, 200});
+    EXPECT_EQ(take(), (Lines{"raised down", "raised up", "raised click 1"}));
+    // An element of a later root raised higher still goes over the overlay.
+    Object* above = button("above", {215, 200});
+    above->get<UiRect>()->sortOrder = 2;
+    above->setParent(world.create("plain root"));
+    world.advance(0.5);  // not a double click
+    tap({210, 200});
+    EXPECT_EQ(take(), (Lines{"above down", "above up", "above click 1"}));
+    above->setActive(false);
+    overlay->get<UiRect>()->sortOrder = 0;
+    world.advance(0.5);
+    tap({210, 200});
+    EXPECT_EQ(take(), (Lines{"later down", "later up", "later click 1"}));
+}
+
 TEST_F(PointerEventsTest, TheRectSitsOnItsPivotAndScales) {
     Object* o = world.create("o");
     o->transform().setPosition({100, 100, 0});

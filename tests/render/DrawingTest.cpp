@@ -148,6 +148,20 @@ TEST_F(Drawing, ACutSceneHasBlackBarsTopAndBottom) {
     EXPECT_LT(shareOfScreen([](Pixel p) { return p.black(); }), 0.6f) << "the box is not seen between the bars";
 }
 
+// The box change fades the screen white over everything the box scene shows, its backdrop
+// and panels included, and the next box comes out of the white.
+TEST_F(Drawing, TheBoxChangeFadesThroughWhite) {
+    start("en", 0);
+    world->store().deleteKey("CurrentBox");  // a first run, as the walkthrough expects
+    play(walkthroughUpTo("boxes/stage12/box00/box00.play", "expect panel CompletePanel shown"));
+    play("tap ui:NextBut\nwait 1.5\n");
+    capture();
+    EXPECT_GT(shareOfScreen([](Pixel p) { return p.white(); }), 0.9f);
+    play("wait 3\nexpect active b2\n");
+    capture();
+    EXPECT_LT(shareOfScreen([](Pixel p) { return p.white(); }), 0.1f);
+}
+
 // The box's developer key goes straight to the ending's light portal and its white fade.
 TEST_F(Drawing, TheEndingsFadeWhitensTheScreen) {
     start("en", 13);
