@@ -162,6 +162,17 @@ TEST_F(Drawing, TheBoxChangeFadesThroughWhite) {
     EXPECT_LT(shareOfScreen([](Pixel p) { return p.white(); }), 0.1f);
 }
 
+// Box 9 whitens the screen itself before it completes: its complete panel comes over the white.
+TEST_F(Drawing, TheCompletePanelComesOverBoxNinesWhite) {
+    start("en", 9);
+    play(walkthroughUpTo("boxes/stage34/box09/box09.play", "expect panel CompletePanel shown"));
+    capture();
+    std::optional<Vec2> next = target("ui:NextBut");
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(at(*next).white()) << "the NEXT button is under the white";
+    EXPECT_LT(shareOfScreen([](Pixel p) { return p.white(); }), 0.1f) << "the panel is under the white";
+}
+
 // The box's developer key goes straight to the ending's light portal and its white fade.
 TEST_F(Drawing, TheEndingsFadeWhitensTheScreen) {
     start("en", 13);
