@@ -613,11 +613,11 @@ void Renderer::draw(const World& world, int frameWidth, int frameHeight) {
     worldBatches_ = int(batches_.size());
     // The screen UI layer by layer, lowest first (see UiRect::sortOrder).
     uiLayers_.assign(1, 0);
-    for (const Object* o : world.objects())
-        if (const UiRect* rect = o->get<UiRect>(); rect && rect->sortOrder != 0 && !o->destroyed() &&
-                                                   std::find(uiLayers_.begin(), uiLayers_.end(), rect->sortOrder) ==
-                                                       uiLayers_.end())
+    for (const Object* o : world.objects()) {
+        const UiRect* rect = o->destroyed() ? nullptr : o->get<UiRect>();
+        if (rect && std::find(uiLayers_.begin(), uiLayers_.end(), rect->sortOrder) == uiLayers_.end())
             uiLayers_.push_back(rect->sortOrder);
+    }
     std::sort(uiLayers_.begin(), uiLayers_.end());
     for (int layer : uiLayers_)
         for (const Object* o : world.objects())

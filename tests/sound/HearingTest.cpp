@@ -192,11 +192,16 @@ struct MusicTally : AudioSink {
     float peak = 0;
 };
 
+// The whole road played on from here, heard by the tally alone.
+void playTheRoad(World& world, PlayScript& player, AudioSink& recording, MusicTally& tally) {
+    world.audio().removeSink(recording);
+    world.audio().addSink(tally);
+    ASSERT_TRUE(player.runFile(std::string(BOXWORK_SOURCE_DIR) + "/tests/road/whole.play"));
+}
+
 TEST_F(Hearing, TheWholeRoadHoldsTheMusicOfEveryStage) {
-    world->audio().removeSink(recording);
     MusicTally tally(*world);
-    world->audio().addSink(tally);
-    ASSERT_TRUE(player->runFile(std::string(BOXWORK_SOURCE_DIR) + "/tests/road/whole.play"));
+    playTheRoad(*world, *player, recording, tally);
     for (const char* music : {"stage1Music", "stage2Music", "stage3Music", "stage4Music"}) {
         SCOPED_TRACE(music);
         const MusicTally::Heard& heard = tally.byClip[music];
@@ -208,10 +213,8 @@ TEST_F(Hearing, TheWholeRoadHoldsTheMusicOfEveryStage) {
 TEST_F(Hearing, TheWholeRoadWithTheMenuSoundSwitchOffIsSilent) {
     play("wait 2.5\ntap ui:Menu/SettingsButton\nwait 1\ntap ui:Menu/Settings/SoundButton\nexpect pref Audio 0");
     play("tap ui:Menu/Settings/CloseSettings\nwait 2");
-    world->audio().removeSink(recording);
     MusicTally tally(*world);
-    world->audio().addSink(tally);
-    ASSERT_TRUE(player->runFile(std::string(BOXWORK_SOURCE_DIR) + "/tests/road/whole.play"));
+    playTheRoad(*world, *player, recording, tally);
     EXPECT_GT(tally.byClip["stage4Music"].seconds(), 20);
     EXPECT_EQ(tally.peak, 0);
 }
