@@ -14,12 +14,12 @@
 #include "engine/Store.h"
 #include "engine/WavRecorder.h"
 #include "engine/World.h"
-#include "render/AudioDevice.h"
-#include "render/FrameClock.h"
-#include "render/InputFeed.h"
+#include "desktop/AudioDevice.h"
+#include "frontend/FrameClock.h"
+#include "frontend/InputFeed.h"
 #include "render/Renderer.h"
-#include "render/SdlWindow.h"
-#include "render/Shot.h"
+#include "desktop/SdlWindow.h"
+#include "desktop/Shot.h"
 
 namespace {
 

@@ -7,11 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
-#include "render/Painter.h"
+#include "paint/Painter.h"
+#include "paint/PictureFiles.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -29,7 +26,7 @@ int main(int argc, char** argv) {
         nlohmann::json description = nlohmann::json::parse(file, nullptr, false);
         Picture p = painter.paint(description);
         std::string png = (out / e.path().stem()).string() + ".png";
-        if (p.width == 0 || !stbi_write_png(png.c_str(), p.width, p.height, 4, p.rgba.data(), p.width * 4)) {
+        if (!writePng(png, p)) {
             std::fprintf(stderr, "cannot paint %s\n", e.path().c_str());
             ++failed;
         }

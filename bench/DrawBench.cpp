@@ -9,7 +9,7 @@
 #include "engine/World.h"
 #include "render/Framebuffer.h"
 #include "render/Gl.h"
-#include "render/GlContext.h"
+#include "desktop/GlContext.h"
 #include "render/Renderer.h"
 
 long allocationCount();  // EngineBench.cpp counts them

@@ -23,6 +23,7 @@ public:
     static std::vector<FrameworkObject*> registered();
 
 private:
-    static std::vector<ComponentRef>& registry();
+    // Every object woken, in wake order; entries of destroyed ones are dropped as found.
+    static std::vector<ComponentRef>& wakeOrder();
     static void forget(const FrameworkObject* object);
 };

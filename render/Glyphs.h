@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "render/FontFaces.h"
-#include "render/Utf8.h"
+#include "paint/FontFaces.h"
+#include "paint/Utf8.h"
 
 // The game's font glyphs, rasterised on first use into one RGBA atlas texture (white,
 // coverage in alpha).

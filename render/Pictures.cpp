@@ -1,29 +1,12 @@
 #include "render/Pictures.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "render/Gl.h"
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
-#include "render/Painter.h"
+#include "paint/PictureFiles.h"
 
 namespace {
-Image readPng(const std::string& path) {
-    Image image;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
-    if (!pixels) return {};
-    image.rgba.assign(pixels, pixels + std::size_t(image.width) * image.height * 4);
-    stbi_image_free(pixels);
-    return image;
-}
-
 unsigned upload(int width, int height, const std::uint8_t* rgba) {
     unsigned id = 0;
     glGenTextures(1, &id);
@@ -36,23 +19,7 @@ unsigned upload(int width, int height, const std::uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return id;
 }
-
-Image painted(const nlohmann::json& description) {
-    static Painter painter;
-    Picture p = painter.paint(description);
-    return {p.width, p.height, std::move(p.rgba)};
-}
 }  // namespace
-
-Image loadPicture(const Texture& texture, const std::string& dataDir) {
-    if (!texture.file.empty()) return readPng(dataDir + "/" + texture.file);
-    if (!texture.paint.empty()) return painted(nlohmann::json::parse(texture.paint, nullptr, false));
-    std::string own = dataDir + "/pictures/" + texture.name;
-    if (std::filesystem::exists(own + ".png")) return readPng(own + ".png");
-    // Pictures shared by several scenes keep their description in a file of their own.
-    if (std::ifstream description{own + ".json"}) return painted(nlohmann::json::parse(description, nullptr, false));
-    return {};
-}
 
 Pictures::Pictures(std::string dataDir) : dataDir_(std::move(dataDir)) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -65,12 +32,12 @@ Pictures::~Pictures() {
         if (picture.texture != white_.texture) glDeleteTextures(1, &picture.texture);
 }
 
-const Pictures::Picture& Pictures::of(const Texture* texture, Log& log) {
+const Pictures::Uploaded& Pictures::of(const Texture* texture, Log& log) {
     if (!texture) return white_;
     auto it = made_.find(texture);
     if (it != made_.end()) return it->second;
-    Picture picture = white_;
-    Image image = loadPicture(*texture, dataDir_);
+    Uploaded picture = white_;
+    Picture image = loadPicture(*texture, dataDir_);
     if (image.width > 0 && image.height > 0) {
         picture.texture = upload(image.width, image.height, image.rgba.data());
         picture.width = image.width;

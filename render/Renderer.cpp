@@ -326,7 +326,7 @@ const Texture* Renderer::spriteTexture(const World& world, const Sprite& sprite)
 }
 
 unsigned Renderer::pictureOf(const World& world, const Texture* texture, Color& tint) {
-    const Pictures::Picture& p = pictures_->of(texture, world.log());
+    const Pictures::Uploaded& p = pictures_->of(texture, world.log());
     tint = p.tint;
     return p.texture;
 }
@@ -338,7 +338,7 @@ void Renderer::addSprite(const World& world, Drawn d) {
     const Texture* texture = spriteTexture(world, *sprite);
     Color tint;
     unsigned id = pictureOf(world, texture, tint);
-    const Pictures::Picture& pic = pictures_->of(texture, world.log());
+    const Pictures::Uploaded& pic = pictures_->of(texture, world.log());
     Vec2 size = sprite->boundsSize();
     const Transform& t = d.object->transform();
     Vec3 corners[4] = {t.transformPoint({-size.x / 2, -size.y / 2, 0}), t.transformPoint({-size.x / 2, size.y / 2, 0}),
@@ -464,7 +464,7 @@ void Renderer::buildUi(const World& world, const Object& o, int layer, int order
             if (const Sprite* sprite = image->sprite) {
                 const Texture* t = spriteTexture(world, *sprite);
                 texture = pictureOf(world, t, tint);
-                const Pictures::Picture& pic = pictures_->of(t, world.log());
+                const Pictures::Uploaded& pic = pictures_->of(t, world.log());
                 const PixelRect& pr = sprite->rect;
                 if (pr.width > 0 && pr.height > 0) {
                     uv[0] = pr.x / pic.width;

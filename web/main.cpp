@@ -13,9 +13,10 @@
 #include "engine/PlayScript.h"
 #include "engine/Store.h"
 #include "engine/World.h"
-#include "render/FrameClock.h"
+#include "frontend/FrameClock.h"
 #include "render/Gl.h"
-#include "render/InputFeed.h"
+#include "frontend/InputFeed.h"
+#include "frontend/KeyNames.h"
 #include "render/Letterbox.h"
 #include "render/Renderer.h"
 #include "web/WebAudioSink.h"
@@ -94,21 +95,8 @@ EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void*) {
     return EM_TRUE;
 }
 
-// The browser's key names to the engine's.
-const char* keyName(const char* key) {
-    static const std::pair<const char*, const char*> names[] = {
-        {"Escape", "escape"}, {"GoBack", "escape"}, {"BrowserBack", "escape"}, {" ", "space"},
-        {"Enter", "return"},  {"ArrowUp", "up"},    {"ArrowDown", "down"},      {"ArrowLeft", "left"},
-        {"ArrowRight", "right"}};
-    for (auto& [browser, engine] : names)
-        if (std::string(key) == browser) return engine;
-    static const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    if (key[0] >= '0' && key[0] <= '9' && !key[1]) return digits[key[0] - '0'];
-    return nullptr;
-}
-
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
-    const char* name = keyName(e->key);
+    const char* name = engineKeyName(e->key);
     if (!name) return EM_FALSE;
     if (!e->repeat) game.feed->key(name, type == EMSCRIPTEN_EVENT_KEYDOWN);
     return EM_TRUE;

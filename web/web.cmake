@@ -1,10 +1,8 @@
 # The browser build: the game and the draw code on a canvas through WebGL 2, with the page's
 # own front-end in place of the SDL window.
-file(GLOB WEB_RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
-list(FILTER WEB_RENDER_SOURCES EXCLUDE REGEX "render/(Sdl[^/]*|GlContext|FontFaces|AudioDevice|Shot)[.]cpp$")
-add_executable(boxwork_web web/main.cpp web/WebAudioSink.cpp ${WEB_RENDER_SOURCES})
-target_include_directories(boxwork_web PRIVATE /usr/include/stb)
-target_link_libraries(boxwork_web PRIVATE game)
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
+add_executable(boxwork_web ${WEB_SOURCES})
+target_link_libraries(boxwork_web PRIVATE game render frontend)
 # The fonts, cut down to the characters of the data.
 set(WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
 file(GLOB_RECURSE WEB_TEXT_SOURCES CONFIGURE_DEPENDS data/*.json boxes/*.json levelzero/*.json)

@@ -24,7 +24,7 @@
 #include "engine/World.h"
 #include "localization/LanguageManager.h"
 #include "render/Renderer.h"
-#include "render/Shot.h"
+#include "desktop/Shot.h"
 
 namespace {
 

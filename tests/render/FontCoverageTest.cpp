@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "render/FontFaces.h"
-#include "render/Utf8.h"
+#include "paint/FontFaces.h"
+#include "paint/Utf8.h"
 
 namespace {
 

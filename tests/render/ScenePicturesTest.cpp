@@ -15,7 +15,7 @@
 #include "engine/PlayScript.h"
 #include "engine/Store.h"
 #include "engine/World.h"
-#include "render/Shot.h"
+#include "desktop/Shot.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

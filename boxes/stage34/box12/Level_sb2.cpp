@@ -66,7 +66,7 @@ void playSound(Object* holder) {
 
 Object* first(const std::vector<ObjectRef>& objects) { return objects.empty() ? nullptr : objects.front().get(); }
 
-TweenArgs move(const char* axis, float to, Object& target, const char* oncomplete) {
+TweenArgs slideAlong(const char* axis, float to, Object& target, const char* oncomplete) {
     TweenArgs args{{axis, to}, {"time", 0.5f}, {"easeType", "linear"}, {"loopType", "none"}, {"delay", 0}};
     if (oncomplete) {
         args.push_back({"oncompletetarget", &target});
@@ -152,15 +152,15 @@ void Level_sb2::CheckItemAndSlot(std::string item) {
 }
 
 void Level_sb2::AnimateDoors() {
-    if (DR_Left) world().tweens().moveTo(*DR_Left, move("X", -0.0068f, object(), nullptr));
-    if (DR_Right) world().tweens().moveTo(*DR_Right, move("X", -0.007f, object(), "AnimateDoorsStage2"));
+    if (DR_Left) world().tweens().moveTo(*DR_Left, slideAlong("X", -0.0068f, object(), nullptr));
+    if (DR_Right) world().tweens().moveTo(*DR_Right, slideAlong("X", -0.007f, object(), "AnimateDoorsStage2"));
     playSound(DR_Left.get());
 }
 
 void Level_sb2::AnimateDoorsStage2() {
-    if (DR_Left) world().tweens().moveTo(*DR_Left, move("Y", 2.4486f, object(), nullptr));
+    if (DR_Left) world().tweens().moveTo(*DR_Left, slideAlong("Y", 2.4486f, object(), nullptr));
     if (DR_Right) {
-        TweenArgs args = move("Y", 2.5648f, object(), "ChangeBoxState");
+        TweenArgs args = slideAlong("Y", 2.5648f, object(), "ChangeBoxState");
         args.push_back({"oncompleteparams", "INIT"});
         world().tweens().moveTo(*DR_Right, args);
     }
@@ -217,16 +217,16 @@ void Level_sb2::BoxOpen() {
 }
 
 void Level_sb2::DoorSt1() {
-    if (Door) world().tweens().moveTo(*Door, move("X", -1.1239f, object(), "DoorSt2"));
+    if (Door) world().tweens().moveTo(*Door, slideAlong("X", -1.1239f, object(), "DoorSt2"));
     playSound(DR_Left.get());
 }
 
 void Level_sb2::DoorSt2() {
-    if (Door) world().tweens().moveTo(*Door, move("Y", 1.2615f, object(), "DoorSt3"));
+    if (Door) world().tweens().moveTo(*Door, slideAlong("Y", 1.2615f, object(), "DoorSt3"));
 }
 
 void Level_sb2::DoorSt3() {
-    if (finalBox) world().tweens().moveTo(*finalBox, move("X", -1.204f, object(), nullptr));
+    if (finalBox) world().tweens().moveTo(*finalBox, slideAlong("X", -1.204f, object(), nullptr));
 }
 
 void Level_sb2::SendHint(int clue) { showHint(HintController.get(), clue); }

@@ -1,4 +1,4 @@
-#include "render/SdlVideo.h"
+#include "desktop/SdlVideo.h"
 
 #include <SDL2/SDL.h>
 

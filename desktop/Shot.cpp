@@ -1,16 +1,15 @@
-#include "render/Shot.h"
+#include "desktop/Shot.h"
 
 #include <memory>
 
 #include <SDL2/SDL.h>
 #include "render/Gl.h"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 
 #include "engine/PlayScript.h"
 #include "engine/World.h"
+#include "paint/PictureFiles.h"
 #include "render/Framebuffer.h"
-#include "render/GlContext.h"
+#include "desktop/GlContext.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -62,14 +61,10 @@ std::string shot::capture(const World& world, std::vector<std::uint8_t>& rgba, b
     return "";
 }
 
-bool shot::writePng(const std::string& file, int width, int height, const std::vector<std::uint8_t>& rgba) {
-    return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
-}
-
 std::string shot::take(const World& world, const std::string& file) {
-    std::vector<std::uint8_t> rgba;
-    if (std::string error = capture(world, rgba); !error.empty()) return error;
-    if (!writePng(file, world.config().screenWidth, world.config().screenHeight, rgba))
+    Picture frame{world.config().screenWidth, world.config().screenHeight, {}};
+    if (std::string error = capture(world, frame.rgba); !error.empty()) return error;
+    if (!writePng(file, frame))
         return "cannot write " + file;
     return "";
 }

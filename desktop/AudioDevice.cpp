@@ -1,4 +1,4 @@
-#include "render/AudioDevice.h"
+#include "desktop/AudioDevice.h"
 
 #include <string>
 #include <vector>

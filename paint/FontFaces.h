@@ -1,12 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 // The game's fonts: DejaVu Sans (regular and bold) for Latin and Cyrillic, Noto Sans CJK
-// (simplified Chinese) for the rest, each character from the first face that has it. FreeType
-// rasterises them on the desktop; the browser build, which has no FreeType, uses stb_truetype on
-// subsets of the same fonts (FontFacesWeb.cpp).
+// (simplified Chinese) for the rest, each character from the first face that has it. One
+// rasteriser (stb_truetype) on the desktop and in the browser, so glyphs are the same in both;
+// the browser reads subsets of the same fonts packed with its data (see web/fonts.sh).
 class FontFaces {
 public:
     // One rendered glyph: 8-bit coverage, rows from the top; the pen moves by `advance`.
@@ -17,19 +16,12 @@ public:
         const std::uint8_t* coverage = nullptr;  // valid until the next render
     };
 
-    FontFaces();
-    ~FontFaces();
-    FontFaces(const FontFaces&) = delete;
-    FontFaces& operator=(const FontFaces&) = delete;
-
     bool loaded() const;
     bool has(char32_t c) const;
-    float advance(char32_t c, float pixelSize, bool bold);
+    float advance(char32_t c, float pixelSize, bool bold) const;
     // False when no face has the character; `out` then holds its advance only.
     bool render(char32_t c, float pixelSize, bool bold, Glyph& out);
 
 private:
-    struct Faces;
-    std::unique_ptr<Faces> faces_;
     std::vector<std::uint8_t> bitmap_;
 };

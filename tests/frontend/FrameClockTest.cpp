@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
-#include "render/FrameClock.h"
+#include "frontend/FrameClock.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "render/Painter.h"
+#include "paint/Painter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/FrameClock.h"
+#include "frontend/FrameClock.h"
 
 #include "engine/Application.h"
 #include "engine/World.h"

@@ -1,4 +1,4 @@
-#include "render/Utf8.h"
+#include "paint/Utf8.h"
 
 char32_t utf8::next(std::string_view s, std::size_t& i) {
     unsigned char c = s[i++];

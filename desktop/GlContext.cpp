@@ -1,10 +1,10 @@
-#include "render/GlContext.h"
+#include "desktop/GlContext.h"
 
 #include <cstdlib>
 
 #include <SDL2/SDL.h>
 
-#include "render/SdlVideo.h"
+#include "desktop/SdlVideo.h"
 
 namespace {
 bool haveDisplay() {

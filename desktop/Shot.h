@@ -13,5 +13,4 @@ void registerCommand();  // the play-script command "shot FILE"
 std::string take(const World& world, const std::string& file);
 // The frame as RGBA rows from the top down, for tests; "" or why there is none.
 std::string capture(const World& world, std::vector<std::uint8_t>& rgba, bool objectIds = false);
-bool writePng(const std::string& file, int width, int height, const std::vector<std::uint8_t>& rgba);
 }  // namespace shot

@@ -1,4 +1,4 @@
-#include "render/Painter.h"
+#include "paint/Painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "render/FontFaces.h"
-#include "render/Utf8.h"
+#include "paint/FontFaces.h"
+#include "paint/Utf8.h"
 
 using nlohmann::json;
 
@@ -201,13 +201,13 @@ public:
     }
 
     Picture picture() const {
-        Picture out{width, height, std::vector<unsigned char>(pixels.size() * 4)};
+        Picture out{width, height, std::vector<std::uint8_t>(pixels.size() * 4)};
         for (size_t i = 0; i < pixels.size(); ++i) {
             const Rgba& p = pixels[i];
             float a = std::clamp(p.a, 0.0f, 1.0f);
             float un = a > 0 ? 1 / a : 0;
             float c[4] = {p.r * un, p.g * un, p.b * un, a};
-            for (int k = 0; k < 4; ++k) out.rgba[i * 4 + k] = (unsigned char)std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255);
+            for (int k = 0; k < 4; ++k) out.rgba[i * 4 + k] = std::uint8_t(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
         }
         return out;
     }

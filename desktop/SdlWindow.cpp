@@ -1,36 +1,15 @@
-#include "render/SdlWindow.h"
+#include "desktop/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "render/InputFeed.h"
-#include "render/SdlVideo.h"
+#include "frontend/InputFeed.h"
+#include "frontend/KeyNames.h"
+#include "desktop/SdlVideo.h"
 
 namespace {
-
-// The engine's key names; other keys are not read by the game.
-const char* keyName(const SDL_Keysym& key) {
-    switch (key.scancode) {
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK:  // a phone's back button
-        return "escape";
-    case SDL_SCANCODE_SPACE: return "space";
-    case SDL_SCANCODE_RETURN: return "return";
-    case SDL_SCANCODE_UP: return "up";
-    case SDL_SCANCODE_DOWN: return "down";
-    case SDL_SCANCODE_LEFT: return "left";
-    case SDL_SCANCODE_RIGHT: return "right";
-    default: break;
-    }
-    static const char* const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    static const char* const letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
-                                          "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
-    if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return digits[key.sym - SDLK_0];
-    if (key.sym >= SDLK_a && key.sym <= SDLK_z) return letters[key.sym - SDLK_a];
-    return nullptr;
-}
 
 int buttonIndex(Uint8 button) {
     switch (button) {
@@ -152,7 +131,7 @@ void SdlWindow::pumpEvents(InputFeed& feed) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
-            if (const char* name = keyName(e.key.keysym)) feed.key(name, e.type == SDL_KEYDOWN);
+            if (const char* name = engineKeyName(SDL_GetKeyName(e.key.keysym.sym))) feed.key(name, e.type == SDL_KEYDOWN);
             break;
         default:
             break;

@@ -11,8 +11,8 @@
 #include "engine/Object.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
-#include "render/InputFeed.h"
-#include "render/SdlWindow.h"
+#include "frontend/InputFeed.h"
+#include "desktop/SdlWindow.h"
 
 namespace {
 

@@ -1,16 +1,9 @@
 #pragma once
 #include <memory>
-#include <string>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
-// RGBA pixels, 8 bits a channel, straight alpha, rows from the top (as a PNG keeps them).
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-};
+#include "paint/Picture.h"
 
 // Draws a small drawing description into pixels, antialiased, on the CPU.
 //

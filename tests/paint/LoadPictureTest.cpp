@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "engine/Texture.h"
-#include "render/Pictures.h"
-#include "render/Shot.h"
+#include "paint/PictureFiles.h"
 
 namespace {
 
@@ -29,9 +28,9 @@ TEST(LoadPicture, FileThenOwnDescriptionThenPicturesFolderElseNone) {
     fs::create_directories(data / "art");
     fs::create_directories(data / "pictures");
     auto png = [](const fs::path& file, int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-        std::vector<std::uint8_t> rgba;
-        for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
-        ASSERT_TRUE(shot::writePng(file.string(), width, height, rgba));
+        Picture picture{width, height, {}};
+        for (int i = 0; i < width * height; ++i) picture.rgba.insert(picture.rgba.end(), {r, g, b, 255});
+        ASSERT_TRUE(writePng(file.string(), picture));
     };
     png(data / "art" / "red.png", 2, 1, 255, 0, 0);
     png(data / "pictures" / "green.png", 1, 3, 0, 255, 0);
@@ -50,7 +49,7 @@ TEST(LoadPicture, FileThenOwnDescriptionThenPicturesFolderElseNone) {
         Texture texture(e.texture);
         texture.file = e.file;
         texture.paint = e.paint;
-        Image image = loadPicture(texture, data.string());
+        Picture image = loadPicture(texture, data.string());
         EXPECT_EQ(image.width, e.width);
         EXPECT_EQ(image.height, e.height);
         ASSERT_EQ(image.rgba.size(), std::size_t(e.width) * e.height * 4);

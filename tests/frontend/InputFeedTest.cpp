@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "render/InputFeed.h"
+#include "frontend/InputFeed.h"
 
 namespace {
 

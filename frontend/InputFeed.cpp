@@ -1,4 +1,4 @@
-#include "render/InputFeed.h"
+#include "frontend/InputFeed.h"
 
 #include "engine/Application.h"
 #include "engine/World.h"
