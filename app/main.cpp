@@ -17,6 +17,7 @@
 #include "desktop/AudioDevice.h"
 #include "frontend/FrameClock.h"
 #include "frontend/InputFeed.h"
+#include "render/DrawReports.h"
 #include "render/Renderer.h"
 #include "desktop/SdlWindow.h"
 #include "desktop/Shot.h"
@@ -44,7 +45,8 @@ std::string defaultDataDir() {
 // The game in its window from the menu, stepped in real time, until it quits or the window
 // is closed.
 int playInWindow(World& world, SdlWindow& window) {
-    Renderer renderer(world.config().dataDir);
+    DrawReports reports(stderr);
+    Renderer renderer(world.config().dataDir, reports);
     InputFeed feed(world);
     window.reportSize(feed);
     FrameClock clock(world);

@@ -7,9 +7,10 @@
 #include "app/game/GameComponents.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "desktop/GlContext.h"
+#include "render/DrawReports.h"
 #include "render/Framebuffer.h"
 #include "render/Gl.h"
-#include "desktop/GlContext.h"
 #include "render/Renderer.h"
 
 long allocationCount();  // EngineBench.cpp counts them
@@ -35,7 +36,8 @@ void DrawBox(benchmark::State& state) {
     {
         Framebuffer target;
         target.bind(1280, 720);
-        Renderer renderer(config.dataDir);
+        DrawReports reports(stderr);
+        Renderer renderer(config.dataDir, reports);
         for (int i = 0; i < 3; ++i) renderer.draw(world, 1280, 720);  // warm: glyphs, pictures, buffers
         glFinish();
         long before = allocationCount();

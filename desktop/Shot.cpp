@@ -10,6 +10,7 @@
 #include "paint/PictureFiles.h"
 #include "render/Framebuffer.h"
 #include "desktop/GlContext.h"
+#include "render/DrawReports.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -37,12 +38,17 @@ Offscreen& offscreen(const World& world) {
     // Pictures are kept by the address of the world's textures: a new world, a new renderer.
     if (o.context && o.world != world.serial()) {
         o.context->makeCurrent();
-        o.renderer = std::make_unique<Renderer>(world.config().dataDir);
+        o.renderer = std::make_unique<Renderer>(world.config().dataDir, shot::reports());
         o.world = world.serial();
     }
     return o;
 }
 }  // namespace
+
+DrawReports& shot::reports() {
+    static DrawReports said(stderr);
+    return said;
+}
 
 std::string shot::capture(const World& world, std::vector<std::uint8_t>& rgba, bool objectIds) {
     // The window's context, when there is one, is current again afterwards.
@@ -53,7 +59,7 @@ std::string shot::capture(const World& world, std::vector<std::uint8_t>& rgba, b
     o.context->makeCurrent();
     int width = world.config().screenWidth, height = world.config().screenHeight;
     o.target->bind(width, height);
-    if (objectIds) o.renderer->drawObjectIds(world, width, height);
+    if (objectIds) o.renderer->drawObjectIds(world);
     else o.renderer->draw(world, width, height);
     o.target->read(rgba);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

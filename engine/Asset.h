@@ -27,11 +27,23 @@ public:
         std::string key = std::string(A::kind) + ":" + name;
         auto it = made_.find(key);
         if (it != made_.end()) return static_cast<A*>(it->second.get());
-        auto asset = std::make_unique<A>(name);
-        if (const nlohmann::json* r = record(A::kind, name)) asset->load(*r);
+        std::unique_ptr<A> asset = makeApart<A>(name);
         A* raw = asset.get();
         made_.emplace(std::move(key), std::move(asset));
         return raw;
+    }
+    // For readers that must add nothing (drawing): the asset made before, or null.
+    template <class A>
+    const A* find(const std::string& name) const {
+        auto it = made_.find(std::string(A::kind) + ":" + name);
+        return it == made_.end() ? nullptr : static_cast<const A*>(it->second.get());
+    }
+    // An asset of that name made from its record (or a plain default) and kept by the caller.
+    template <class A>
+    std::unique_ptr<A> makeApart(const std::string& name) const {
+        auto asset = std::make_unique<A>(name);
+        if (const nlohmann::json* r = record(A::kind, name)) asset->load(*r);
+        return asset;
     }
 
 private:

@@ -32,6 +32,8 @@ public:
     void setActive(bool on);
     bool destroyed() const { return destroyed_; }
     bool persistent() const { return persistent_; }
+    // Its place in the world's scene order: unique, and larger for later objects.
+    long order() const { return order_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

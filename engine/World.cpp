@@ -105,15 +105,16 @@ void World::startPass() {
 }
 
 // Components start in any order; the lists keep frame order. Most joiners are new and go last.
+bool World::inSceneOrder(const Component* a, const Component* b) {
+    if (a->object_->order_ != b->object_->order_) return a->object_->order_ < b->object_->order_;
+    return a->slot_ < b->slot_;
+}
+
 void World::startedHooks(Component& c) {
-    auto before = [](const Component* a, const Component* b) {
-        if (a->object_->order_ != b->object_->order_) return a->object_->order_ < b->object_->order_;
-        return a->slot_ < b->slot_;
-    };
     for (auto* list : {&updaters_, &lateUpdaters_}) {
         unsigned hook = list == &updaters_ ? HookUpdate : HookLateUpdate;
         if (!(c.table_->hooks & hook)) continue;
-        list->insert(std::upper_bound(list->begin(), list->end(), &c, before), &c);
+        list->insert(std::upper_bound(list->begin(), list->end(), &c, inSceneOrder), &c);
     }
 }
 
@@ -158,6 +159,26 @@ Object* World::create(std::string name, Object* parent, bool active) {
 void World::join(Object* object) {
     object->order_ = nextOrder_++;
     objects_.push_back(object);
+    for (auto& c : object->components_) listByType(*c);
+}
+
+// Objects join in scene order, so most go last; a component added later goes after its
+// object's others.
+void World::listByType(Component& c) {
+    std::vector<Component*>& list = byType_[c.table_];
+    list.insert(std::upper_bound(list.begin(), list.end(), &c, inSceneOrder), &c);
+}
+
+const std::vector<Component*>& World::componentsWith(const BindTable& table) const {
+    static const std::vector<Component*> none;
+    auto it = byType_.find(&table);
+    return it == byType_.end() ? none : it->second;
+}
+
+Object* World::objectAt(long order) const {
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), order,
+                               [](const Object* o, long at) { return o->order_ < at; });
+    return it != objects_.end() && (*it)->order_ == order ? *it : nullptr;
 }
 
 void World::destroy(Object* object) {
@@ -209,6 +230,7 @@ void World::removeDestroyed() {
     auto dying = [](Component* c) { return c->destroyed_ || c->object_->destroyed_; };
     std::erase_if(updaters_, dying);
     std::erase_if(lateUpdaters_, dying);
+    for (auto& [table, list] : byType_) std::erase_if(list, dying);
     std::erase_if(objects_, [](Object* o) { return o->destroyed_; });
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
     // Hooks above may have destroyed more.
@@ -300,6 +322,7 @@ void World::objectBecameInactive(Object& o) {
 }
 
 void World::componentAttached(Component& c) {
+    listByType(c);
     if (!c.object().activeInHierarchy_) return;
     c.awoken_ = true;
     c.awake();

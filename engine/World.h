@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,14 @@ public:
         return nullptr;
     }
     const std::vector<Object*>& objects() const { return objects_; }  // scene order
+    // Every component of a type in scene order (its object's, then its place on the object),
+    // inactive and disabled ones too, so that a reader such as drawing need not look at all.
+    template <class T>
+    const std::vector<Component*>& componentsOfType() const {
+        return componentsWith(registry().of<T>().table);
+    }
+    // The object whose scene-order place is `order` (see Object::order), or null.
+    Object* objectAt(long order) const;
     std::vector<Object*> roots() const;
 
     // Scenes, by name from dataDir/scenes. An asynchronous load is applied at the end of the
@@ -80,8 +89,10 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     bool sceneError() const { return sceneError_; }  // a load was refused; the run cannot go on
 
-    Log& log() const { return log_; }  // a side channel: drawing code writes to it too
-    Assets& assets() const { return assets_; }  // made on first use, so reading may add one
+    Log& log() { return log_; }
+    const Log& log() const { return log_; }
+    Assets& assets() { return assets_; }  // made on first use
+    const Assets& assets() const { return assets_; }
     Store& store() { return *store_; }
     Scheduler& scheduler() { return *scheduler_; }
     Application& app() { return *app_; }
@@ -113,6 +124,9 @@ private:
     void finishDestroy(Object& object);
     bool replaceScene(const std::string& name);
     void join(Object* object);
+    void listByType(Component& component);
+    static bool inSceneOrder(const Component* a, const Component* b);
+    const std::vector<Component*>& componentsWith(const BindTable& table) const;
     void startedHooks(Component& component);
 
     WorldConfig config_;
@@ -128,6 +142,7 @@ private:
     // of their objects, then their order on the object.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    std::map<const BindTable*, std::vector<Component*>> byType_;
     Camera* mainCamera_ = nullptr;
     bool mainCameraKnown_ = false;
     std::vector<ComponentRef> startQueue_;
@@ -138,8 +153,8 @@ private:
     long pendingSceneFrame_ = -1;
     bool sceneError_ = false;
 
-    mutable Log log_;
-    mutable Assets assets_;
+    Log log_;
+    Assets assets_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Application> app_;

@@ -1,28 +1,20 @@
 #include "render/Glyphs.h"
 
-#include <cstring>
-
-#include "render/Gl.h"
+#include <algorithm>
 
 namespace {
 constexpr int atlasSize = 2048;
 }  // namespace
 
-Glyphs::Glyphs() {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    std::vector<std::uint8_t> clear(std::size_t(atlasSize) * atlasSize * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize, atlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+Glyphs::Glyphs() : atlas_{atlasSize, atlasSize, std::vector<std::uint8_t>(std::size_t(atlasSize) * atlasSize * 4, 0)} {
     cache_.reserve(1024);
     lines_.reserve(16);
 }
 
-Glyphs::~Glyphs() {
-    if (texture_) glDeleteTextures(1, &texture_);
+void Glyphs::takeChangedRows(int& from, int& to) {
+    from = changedFrom_;
+    to = changedTo_;
+    changedFrom_ = changedTo_ = 0;
 }
 
 bool Glyphs::covers(std::string_view text) const {
@@ -63,16 +55,15 @@ const Glyphs::Glyph& Glyphs::glyph(char32_t code, int pixelSize) {
         if (f.width > 0 && f.height > 0 && f.coverage && place(f.width, f.height, x, y)) {
             g.width = f.width;
             g.height = f.height;
-            upload_.resize(std::size_t(g.width) * g.height * 4);
             for (int r = 0; r < g.height; ++r)
                 for (int c = 0; c < g.width; ++c) {
-                    std::uint8_t* p = &upload_[(std::size_t(r) * g.width + c) * 4];
+                    std::uint8_t* p = &atlas_.rgba[((std::size_t(y) + r) * atlasSize + x + c) * 4];
                     p[0] = p[1] = p[2] = 255;
                     p[3] = f.coverage[r * g.width + c];
                 }
-            glBindTexture(GL_TEXTURE_2D, texture_);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, g.width, g.height, GL_RGBA, GL_UNSIGNED_BYTE, upload_.data());
+            if (changedFrom_ == changedTo_) changedFrom_ = changedTo_ = y;
+            changedFrom_ = std::min(changedFrom_, y);
+            changedTo_ = std::max(changedTo_, y + g.height);
             // Atlas rows hold the bitmap top row first: v0 is the glyph's top.
             g.u0 = float(x) / atlasSize;
             g.v0 = float(y) / atlasSize;

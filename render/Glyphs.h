@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "paint/FontFaces.h"
+#include "paint/Picture.h"
 #include "paint/Utf8.h"
 
-// The game's font glyphs, rasterised on first use into one RGBA atlas texture (white,
-// coverage in alpha).
+// The game's font glyphs, rasterised on first use into one RGBA atlas picture (white,
+// coverage in alpha), which GlDraw keeps as a texture.
 class Glyphs {
 public:
     struct Glyph {
@@ -26,13 +27,14 @@ public:
     enum class Align { Left, Center, Right };
 
     Glyphs();
-    ~Glyphs();
     Glyphs(const Glyphs&) = delete;
     Glyphs& operator=(const Glyphs&) = delete;
 
     bool loaded() const { return faces_.loaded(); }
     const Glyph& glyph(char32_t code, int pixelSize);
-    unsigned texture() const { return texture_; }
+    const Picture& atlas() const { return atlas_; }
+    // The atlas rows [from, to) that changed since the last call; empty (from == to) when none.
+    void takeChangedRows(int& from, int& to);
     float lineHeight(int pixelSize) const { return pixelSize * 1.25f; }
     // Whether every character of the text has a glyph in one of the fonts.
     bool covers(std::string_view utf8) const;
@@ -55,8 +57,8 @@ private:
     FontFaces faces_;
     std::unordered_map<std::uint64_t, Glyph> cache_;
     std::vector<Line> lines_;
-    std::vector<std::uint8_t> upload_;
-    unsigned texture_ = 0;
+    Picture atlas_;
+    int changedFrom_ = 0, changedTo_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 

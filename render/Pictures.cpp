@@ -1,10 +1,9 @@
 #include "render/Pictures.h"
 
-#include "render/Gl.h"
+#include <cstdint>
 
-#include "engine/Log.h"
-#include "engine/Texture.h"
-#include "paint/PictureFiles.h"
+#include "paint/Picture.h"
+#include "render/Gl.h"
 
 namespace {
 unsigned upload(int width, int height, const std::uint8_t* rgba) {
@@ -21,32 +20,27 @@ unsigned upload(int width, int height, const std::uint8_t* rgba) {
 }
 }  // namespace
 
-Pictures::Pictures(std::string dataDir) : dataDir_(std::move(dataDir)) {
+Pictures::Pictures() {
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    white_.texture = upload(1, 1, white);
+    white_ = upload(1, 1, white);
 }
 
 Pictures::~Pictures() {
-    glDeleteTextures(1, &white_.texture);
-    for (auto& [texture, picture] : made_)
-        if (picture.texture != white_.texture) glDeleteTextures(1, &picture.texture);
+    glDeleteTextures(1, &white_);
+    for (auto& [picture, texture] : made_) glDeleteTextures(1, &texture);
 }
 
-const Pictures::Uploaded& Pictures::of(const Texture* texture, Log& log) {
-    if (!texture) return white_;
-    auto it = made_.find(texture);
+unsigned Pictures::textureOf(const Picture* picture) {
+    if (!picture) return white_;
+    auto it = made_.find(picture);
     if (it != made_.end()) return it->second;
-    Uploaded picture = white_;
-    Picture image = loadPicture(*texture, dataDir_);
-    if (image.width > 0 && image.height > 0) {
-        picture.texture = upload(image.width, image.height, image.rgba.data());
-        picture.width = image.width;
-        picture.height = image.height;
-    } else {
-        picture.tint = texture->colour;
-        picture.width = texture->width > 0 ? texture->width : 1;
-        picture.height = texture->height > 0 ? texture->height : 1;
-        log.write("missing picture: " + texture->name);
-    }
-    return made_.emplace(texture, picture).first->second;
+    return made_.emplace(picture, upload(picture->width, picture->height, picture->rgba.data())).first->second;
+}
+
+void Pictures::refreshRows(const Picture& picture, int from, int to) {
+    if (from >= to) return;
+    glBindTexture(GL_TEXTURE_2D, textureOf(&picture));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, picture.width, to - from, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.rgba.data() + std::size_t(from) * picture.width * 4);
 }

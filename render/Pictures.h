@@ -1,34 +1,21 @@
 #pragma once
-#include <cstdint>
-#include <string>
 #include <unordered_map>
-#include <vector>
 
-#include "engine/Math.h"
+struct Picture;
 
-class Log;
-class Texture;
-
-// GL textures made from the data's textures on first use. One without pixels is a flat
-// placeholder in its colour, and the log says `missing picture: NAME` once per name.
+// GL textures of the pictures a draw list samples, each made the first time it is seen.
 class Pictures {
 public:
-    struct Uploaded {
-        unsigned texture = 0;
-        Color tint = Color::white();  // the placeholder's colour; white for real pixels
-        int width = 1, height = 1;
-    };
-
-    explicit Pictures(std::string dataDir);
+    Pictures();
     ~Pictures();
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 
-    const Uploaded& of(const Texture* texture, Log& log);  // null: plain white
-    unsigned white() const { return white_.texture; }
+    unsigned textureOf(const Picture* picture);  // null: plain white
+    // Rows [from, to) of a picture already made changed (the glyph atlas grows).
+    void refreshRows(const Picture& picture, int from, int to);
 
 private:
-    std::string dataDir_;
-    Uploaded white_;
-    std::unordered_map<const Texture*, Uploaded> made_;
+    unsigned white_ = 0;
+    std::unordered_map<const Picture*, unsigned> made_;
 };

@@ -18,6 +18,7 @@
 #include "frontend/InputFeed.h"
 #include "frontend/KeyNames.h"
 #include "render/Letterbox.h"
+#include "render/DrawReports.h"
 #include "render/Renderer.h"
 #include "web/WebAudioSink.h"
 
@@ -29,6 +30,7 @@ struct Game {
     std::unique_ptr<World> world;
     std::unique_ptr<InputFeed> feed;
     std::unique_ptr<FrameClock> clock;
+    DrawReports reports{stderr};
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WebAudioSink> sound;
     int width = 0, height = 0;  // the canvas's drawing buffer, in device pixels
@@ -157,7 +159,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void boxworkStart() {
     game.feed = std::make_unique<InputFeed>(world);
     game.clock = std::make_unique<FrameClock>(world);
     game.sound = std::make_unique<WebAudioSink>(world);
-    if (openGl()) game.renderer = std::make_unique<Renderer>(config.dataDir);
+    if (openGl()) game.renderer = std::make_unique<Renderer>(config.dataDir, game.reports);
     else world.log().write("no WebGL 2: nothing is drawn");
     fitCanvas();
     listen();

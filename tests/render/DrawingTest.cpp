@@ -23,6 +23,7 @@
 #include "engine/UiText.h"
 #include "engine/World.h"
 #include "localization/LanguageManager.h"
+#include "render/DrawReports.h"
 #include "render/Renderer.h"
 #include "desktop/Shot.h"
 
@@ -131,8 +132,9 @@ TEST_F(Drawing, APictureWithoutPixelsIsItsColourAndIsSaidOnce) {
         EXPECT_EQ(shown.distance({255, 0, 0}), 0) << p.x;
     }
     int said = 0;
-    for (const auto& line : world->log().lines()) said += line.text == "missing picture: ghost";
+    for (const std::string& line : shot::reports().said()) said += line == "missing picture: ghost";
     EXPECT_EQ(said, 1);
+    for (const auto& line : world->log().lines()) EXPECT_EQ(line.text.find("missing picture"), std::string::npos);
 }
 
 TEST_F(Drawing, ACutSceneHasBlackBarsTopAndBottom) {

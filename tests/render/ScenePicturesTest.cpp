@@ -1,5 +1,5 @@
 // Every picture that a scene names has a file or a description: runs of the whole road, the
-// second menu and the level-zero walkthroughs, drawn as they play, log no "missing picture:".
+// second menu and the level-zero walkthroughs, drawn as they play, report no "missing picture:".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/game/GameComponents.h"
-#include "engine/Log.h"
 #include "engine/PlayScript.h"
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "desktop/Shot.h"
+#include "render/DrawReports.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -89,8 +89,8 @@ TEST_P(ScenePictures, NoneIsMissing) {
     PlayScript play(world, stdout);
     ASSERT_TRUE(play.run(drawnAsItPlays(script), GetParam().script));
     std::string missing;
-    for (const Log::Line& line : world.log().lines())
-        if (line.text.find("missing picture:") != std::string::npos) missing += line.text + "\n";
+    for (const std::string& line : shot::reports().said())
+        if (line.find("missing picture:") != std::string::npos) missing += line + "\n";
     EXPECT_EQ(missing, "");
 }
 

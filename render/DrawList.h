@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "engine/Math.h"
+
+struct Picture;
+
+// One frame's drawing as plain data, decided from the world with no GL (Frame) and submitted
+// by GlDraw. Passes in order: the sky, the world through the camera, the screen UI.
+struct DrawList {
+    struct Vertex {
+        float x, y, z;
+        float nx, ny, nz;
+        float u, v;
+        float r, g, b, a;
+        float lit, dissolve, id;  // lit (1) or flat (0); the dissolve amount; the object's id
+    };
+    // Triangles [first, first + count) of `vertices` with one texture and one blend state.
+    struct Batch {
+        const Picture* texture;  // the pixels sampled; null for plain white
+        bool blend;
+        int first, count;
+    };
+    // A light as the shader takes it: place (w 0: a direction the light shines along; 1: a
+    // point), colour times intensity, and its range in `colour.a`.
+    struct Light {
+        float place[4];
+        float colour[4];
+    };
+    static constexpr int maxLights = 8;
+
+    int width = 0, height = 0;  // the screen, in its own pixels
+    bool objectIds = false;     // the world alone, each pixel its object's id (see Frame::objectOfId)
+    Color clear;                // behind everything: the sky's colour
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    int skyBatches = 0;    // batches [0, skyBatches) are the sky, over the whole screen
+    int worldBatches = 0;  // then [skyBatches, worldBatches) the world; the rest the screen UI
+    bool hasView = false;  // false with no camera: no world
+    Mat4 viewProjection;
+    Vec3 eye;
+    std::vector<Light> lights;  // at most maxLights
+    // The glyph atlas, and its rows [atlasChangedFrom, atlasChangedTo) that changed since the
+    // list before: GlDraw uploads only those.
+    const Picture* atlas = nullptr;
+    int atlasChangedFrom = 0, atlasChangedTo = 0;
+};

@@ -1,0 +1,508 @@
+#include "render/Frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/Camera.h"
+#include "engine/Disintegration.h"
+#include "engine/GuiLabels.h"
+#include "engine/Input.h"
+#include "engine/Light.h"
+#include "engine/LineRenderer.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/MeshFilter.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Object.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RenderSettings.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/Texture.h"
+#include "engine/UiImage.h"
+#include "engine/UiRawImage.h"
+#include "engine/UiRect.h"
+#include "engine/UiText.h"
+#include "engine/VideoPlayer.h"
+#include "engine/World.h"
+#include "paint/PictureFiles.h"
+#include "render/DrawReports.h"
+#include "render/Shapes.h"
+
+namespace {
+const Color defaultSky{0.16f, 0.18f, 0.22f, 1};
+const Color plainMaterial{0.75f, 0.75f, 0.75f, 1};
+const Color inkColour{0.08f, 0.08f, 0.08f, 1};
+constexpr float textMeshEm = 0.08f;    // world height of 3D text at scale 1
+constexpr int textMeshPixels = 48;     // rasterised at this size
+const float fullUv[4] = {0, 1, 1, 0};  // u0, v0 (bottom), u1, v1 (top): pictures are stored top row first
+
+enum Kind { MeshPartKind, SpriteKind, TextMeshKind, LineKind, ParticleKind };
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool blends(const Material& m) {
+    return m.isKeywordEnabled("_ALPHABLEND_ON") || m.renderQueue >= 3000 || m.color().a < 0.999f;
+}
+
+// The material of a mesh part: its own index, else the first.
+const Material* materialAt(const MeshRenderer& renderer, int index) {
+    const auto& ms = renderer.sharedMaterials;
+    if (index >= 0 && index < int(ms.size()) && ms[index]) return ms[index];
+    return ms.empty() ? nullptr : ms[0];
+}
+
+Vec3 normalThrough(const Mat4& inverse, Vec3 n) {
+    // The inverse transpose keeps normals upright under uneven scale.
+    return Vec3{inverse.at(0, 0) * n.x + inverse.at(1, 0) * n.y + inverse.at(2, 0) * n.z,
+                inverse.at(0, 1) * n.x + inverse.at(1, 1) * n.y + inverse.at(2, 1) * n.z,
+                inverse.at(0, 2) * n.x + inverse.at(1, 2) * n.y + inverse.at(2, 2) * n.z}
+        .normalized();
+}
+
+std::size_t hashOf(const std::string& s, float w, float h) {
+    return std::hash<std::string>{}(s) ^ (std::size_t(w) * 1000003u) ^ (std::size_t(h) * 9176u);
+}
+
+// Drawn this frame: enabled, on a live active object.
+bool shows(const Component* c) { return c->isActiveAndEnabled() && !c->object().destroyed(); }
+}  // namespace
+
+Frame::Frame(std::string dataDir, DrawReports& reports) : dataDir_(std::move(dataDir)), reports_(reports) {
+    list_.vertices.reserve(1 << 16);
+    list_.batches.reserve(256);
+    list_.lights.reserve(DrawList::maxLights);
+    list_.atlas = &glyphs_.atlas();
+    fittedSizes_.reserve(256);
+}
+
+Frame::~Frame() = default;
+
+Object* Frame::objectOfId(const World& world, const std::uint8_t* rgba) {
+    long id = rgba[0] | (rgba[1] << 8) | (rgba[2] << 16);
+    return id == 0 ? nullptr : world.objectAt(id - 1);
+}
+
+void Frame::gather(const World& world) {
+    meshes_.clear();
+    sprites_.clear();
+    textMeshes_.clear();
+    lines_.clear();
+    particles_.clear();
+    lights_.clear();
+    cameras_.clear();
+    auto drawn = [](const Component* c) { return Drawn{&c->object(), float(c->object().order() + 1)}; };
+    // One entry an object, however many of the kind it has.
+    auto once = [](std::vector<Drawn>& list, Drawn d) {
+        if (list.empty() || list.back().object != d.object) list.push_back(d);
+    };
+    for (const Component* c : world.componentsOfType<TextMesh>())
+        if (shows(c)) once(textMeshes_, drawn(c));
+    for (const Component* c : world.componentsOfType<MeshRenderer>()) {
+        if (!shows(c)) continue;
+        const Object& o = c->object();
+        // A text's renderer draws the text, not a mesh.
+        const TextMesh* text = o.get<TextMesh>();
+        if ((text && text->enabled()) || !o.get<MeshFilter>()) continue;
+        once(meshes_, drawn(c));
+    }
+    for (const Component* c : world.componentsOfType<SpriteRenderer>())
+        if (shows(c)) sprites_.push_back(drawn(c));
+    for (const Component* c : world.componentsOfType<LineRenderer>())
+        if (shows(c)) lines_.push_back(drawn(c));
+    for (const Component* c : world.componentsOfType<ParticleSystem>())
+        if (shows(c) && static_cast<const ParticleSystem*>(c)->isPlaying()) particles_.push_back(drawn(c));
+    for (const Component* c : world.componentsOfType<Light>())
+        if (shows(c) && static_cast<const Light*>(c)->intensity > 0) lights_.push_back(static_cast<const Light*>(c));
+    for (const Component* c : world.componentsOfType<Camera>())
+        if (shows(c)) cameras_.push_back(static_cast<const Camera*>(c));
+}
+
+// Every camera covers the whole screen and clears it, so the last in depth order is what shows;
+// among equals the main camera, whose rays the taps follow.
+const Camera* Frame::viewingCamera() const {
+    const Camera* best = nullptr;
+    auto isMain = [](const Camera* c) { return c->object().tag() == "MainCamera"; };
+    for (const Camera* c : cameras_)
+        if (!best || c->depth > best->depth || (c->depth == best->depth && isMain(c) && !isMain(best))) best = c;
+    return best;
+}
+
+void Frame::setView(const Camera& camera) {
+    const Transform& t = camera.transform();
+    Mat4 view = Mat4::trs(t.position(), t.rotation(), Vec3::one()).inverse();
+    float aspect = list_.height > 0 ? float(list_.width) / float(list_.height) : 1;
+    list_.viewProjection = Mat4::perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip) * view;
+    list_.hasView = true;
+    list_.eye = t.position();
+    eyeRight_ = t.right();
+    eyeUp_ = t.up();
+    eyeForward_ = t.forward();
+}
+
+void Frame::push(const DrawList::Vertex& v, const Picture* texture, bool blend) {
+    int at = int(list_.vertices.size());
+    list_.vertices.push_back(v);
+    // Each pass starts a batch of its own: it is drawn with another projection.
+    if (!list_.batches.empty() && int(list_.batches.size()) != passFirstBatch_) {
+        DrawList::Batch& last = list_.batches.back();
+        if (last.texture == texture && last.blend == blend && last.first + last.count == at) {
+            ++last.count;
+            return;
+        }
+    }
+    list_.batches.push_back({texture, blend, at, 1});
+}
+
+void Frame::quad(const Vec3 c[4], const float uv[4], Color colour, float lit, float dissolve, float id,
+                 const Picture* texture, bool blend) {
+    Vec3 n = Vec3::cross(c[1] - c[0], c[3] - c[0]).normalized();
+    auto vertex = [&](int i, float u, float v) {
+        return DrawList::Vertex{c[i].x, c[i].y, c[i].z, n.x, n.y, n.z, u, v, colour.r, colour.g, colour.b, colour.a,
+                                lit, dissolve, id};
+    };
+    // Corners: bottom-left, top-left, top-right, bottom-right.
+    DrawList::Vertex a = vertex(0, uv[0], uv[1]), b = vertex(1, uv[0], uv[3]), cc = vertex(2, uv[2], uv[3]),
+                     d = vertex(3, uv[2], uv[1]);
+    for (const DrawList::Vertex* v : {&a, &b, &cc, &a, &cc, &d}) push(*v, texture, blend);
+}
+
+void Frame::addMesh(Drawn d, int part, bool blendedPass) {
+    const Object& o = *d.object;
+    const MeshRenderer* renderer = o.get<MeshRenderer>();
+    const Mesh* mesh = o.get<MeshFilter>()->mesh;
+    Mat4 toWorld = o.transform().localToWorld();
+    auto emit = [&](const std::string& shape, const Mat4& shapeToLocal, const Material* material) {
+        bool blend = material && blends(*material);
+        if (blend != blendedPass) return;
+        Color colour = material ? material->color() : plainMaterial;
+        float lit = material && material->isKeywordEnabled("_EMISSION") ? 0.f : 1.f;
+        const Disintegration* dis = o.get<Disintegration>();
+        float dissolve = dis && dis->enabled() ? dis->amount : 0;
+        Mat4 m = toWorld * shapeToLocal;
+        Mat4 inverse = m.inverse();
+        const Picture* texture = nullptr;
+        if (material)
+            if (const Texture* t = material->texture("_MainTex")) {
+                const Loaded& p = picture(t);
+                texture = p.texture;
+                colour = times(colour, p.tint);
+            }
+        for (const ShapeVertex& sv : shapes::triangles(shape)) {
+            Vec3 p = m.multiplyPoint(sv.position);
+            Vec3 n = normalThrough(inverse, sv.normal);
+            push({p.x, p.y, p.z, n.x, n.y, n.z, sv.uv.x, sv.uv.y, colour.r, colour.g, colour.b, colour.a, lit,
+                  dissolve, d.id},
+                 texture, blend);
+        }
+    };
+    if (mesh && !mesh->parts.empty()) {
+        int first = part < 0 ? 0 : part, last = part < 0 ? int(mesh->parts.size()) : part + 1;
+        for (int i = first; i < last && i < int(mesh->parts.size()); ++i) {
+            const MeshPart& p = mesh->parts[i];
+            emit(p.shape, Mat4::trs(p.center, Quat::euler(p.euler), p.size), materialAt(*renderer, p.material));
+        }
+        return;
+    }
+    Vec3 center = mesh ? mesh->boundsCenter : Vec3::zero();
+    Vec3 size = mesh ? mesh->boundsSize : Vec3::one();
+    emit(mesh ? mesh->shape : "cube", Mat4::trs(center, Quat::identity(), size), materialAt(*renderer, 0));
+}
+
+// A name the world has made a texture of, else one made here once: drawing adds no asset.
+const Texture* Frame::textureNamed(const World& world, const std::string& name) {
+    if (const Texture* t = world.assets().find<Texture>(name)) return t;
+    std::unique_ptr<Texture>& own = madeApart_[name];
+    if (!own) own = world.assets().makeApart<Texture>(name);
+    return own.get();
+}
+
+// Looked up once per sprite: an asset lookup by name builds a key string.
+const Texture* Frame::spriteTexture(const World& world, const Sprite& sprite) {
+    auto it = spriteTextures_.find(&sprite);
+    if (it != spriteTextures_.end()) return it->second;
+    const Texture* t = textureNamed(world, sprite.texture.empty() ? sprite.name : sprite.texture);
+    return spriteTextures_.emplace(&sprite, t).first->second;
+}
+
+const Frame::Loaded& Frame::picture(const Texture* texture) {
+    static const Loaded white;
+    if (!texture) return white;
+    auto it = pictures_.find(texture);
+    if (it != pictures_.end()) return it->second;
+    Loaded& loaded = pictures_[texture];
+    loaded.pixels = loadPicture(*texture, dataDir_);
+    if (loaded.pixels.width > 0 && loaded.pixels.height > 0) {
+        loaded.texture = &loaded.pixels;
+        loaded.width = loaded.pixels.width;
+        loaded.height = loaded.pixels.height;
+    } else {
+        loaded.tint = texture->colour;
+        loaded.width = texture->width > 0 ? texture->width : 1;
+        loaded.height = texture->height > 0 ? texture->height : 1;
+        reports_.say("missing picture: " + texture->name);
+    }
+    return loaded;
+}
+
+void Frame::addSprite(const World& world, Drawn d) {
+    const SpriteRenderer* sr = d.object->get<SpriteRenderer>();
+    const Sprite* sprite = sr->sprite;
+    if (!sprite) return;
+    const Loaded& pic = picture(spriteTexture(world, *sprite));
+    Vec2 size = sprite->boundsSize();
+    const Transform& t = d.object->transform();
+    Vec3 corners[4] = {t.transformPoint({-size.x / 2, -size.y / 2, 0}), t.transformPoint({-size.x / 2, size.y / 2, 0}),
+                       t.transformPoint({size.x / 2, size.y / 2, 0}), t.transformPoint({size.x / 2, -size.y / 2, 0})};
+    const PixelRect& r = sprite->rect;
+    float width = float(pic.width), height = float(pic.height);
+    float uv[4] = {r.x / width, 1 - r.y / height, (r.x + r.width) / width, 1 - (r.y + r.height) / height};
+    if (r.width <= 0 || r.height <= 0) std::copy(fullUv, fullUv + 4, uv);
+    const Disintegration* dis = d.object->get<Disintegration>();
+    float dissolve = dis && dis->enabled() ? dis->amount : 0;
+    quad(corners, uv, times(sr->colour, pic.tint), 0, dissolve, d.id, pic.texture, true);
+}
+
+void Frame::addTextMesh(Drawn d) {
+    const TextMesh* text = d.object->get<TextMesh>();
+    const MeshRenderer* renderer = d.object->get<MeshRenderer>();
+    Color colour = renderer && renderer->sharedMaterial() ? renderer->sharedMaterial()->color() : inkColour;
+    const Transform& t = d.object->transform();
+    float unit = textMeshEm / textMeshPixels;
+    const Picture* atlas = &glyphs_.atlas();
+    glyphs_.layout(text->text, textMeshPixels, 0, 0, Glyphs::Align::Center, [&](const Glyphs::Quad& q) {
+        Vec3 corners[4] = {t.transformPoint({q.x0 * unit, q.y0 * unit, 0}), t.transformPoint({q.x0 * unit, q.y1 * unit, 0}),
+                           t.transformPoint({q.x1 * unit, q.y1 * unit, 0}), t.transformPoint({q.x1 * unit, q.y0 * unit, 0})};
+        float uv[4] = {q.glyph->u0, q.glyph->v1, q.glyph->u1, q.glyph->v0};
+        quad(corners, uv, colour, 0, 0, d.id, atlas, true);
+    });
+}
+
+void Frame::addLine(Drawn d) {
+    const LineRenderer* line = d.object->get<LineRenderer>();
+    int count = line->positionCount();
+    Color tint = line->material ? line->material->color() : Color::white();
+    for (int i = 0; i + 1 < count; ++i) {
+        Vec3 a = line->positions[i], b = line->positions[i + 1];
+        float ta = float(i) / (count - 1), tb = float(i + 1) / (count - 1);
+        Vec3 side = Vec3::cross(b - a, list_.eye - a).normalized();
+        float wa = mathf::lerp(line->startWidth, line->endWidth, ta) / 2;
+        float wb = mathf::lerp(line->startWidth, line->endWidth, tb) / 2;
+        Vec3 corners[4] = {a - side * wa, a + side * wa, b + side * wb, b - side * wb};
+        Color colour = times(Color::lerp(line->startColour, line->endColour, (ta + tb) / 2), tint);
+        quad(corners, fullUv, colour, 0, 0, d.id, nullptr, true);
+    }
+}
+
+// A handful of soft sparks rising about the emitter while it plays.
+void Frame::addParticles(const World& world, Drawn d) {
+    Vec3 at = d.object->transform().position();
+    float t = float(world.time());
+    for (int i = 0; i < 16; ++i) {
+        float rise = std::fmod(i * 0.37f + t * 0.6f, 1.0f);
+        Vec3 p = at + Vec3{std::sin(i * 12.9f + t * 1.3f) * 0.12f, rise * 0.35f, std::cos(i * 7.1f + t) * 0.12f};
+        float s = 0.025f * (1 - rise * 0.5f);
+        Vec3 r = eyeRight_ * s, u = eyeUp_ * s;
+        Vec3 corners[4] = {p - r - u, p - r + u, p + r + u, p + r - u};
+        quad(corners, fullUv, Color{1, 0.85f, 0.55f, 0.85f * (1 - rise)}, 0, 0, d.id, nullptr, true);
+    }
+}
+
+void Frame::addBlended(const World& world, const Blended& item) {
+    switch (item.kind) {
+    case MeshPartKind: addMesh(item.drawn, item.part, true); break;
+    case SpriteKind: addSprite(world, item.drawn); break;
+    case TextMeshKind: addTextMesh(item.drawn); break;
+    case LineKind: addLine(item.drawn); break;
+    case ParticleKind: addParticles(world, item.drawn); break;
+    }
+}
+
+void Frame::buildWorld(const World& world) {
+    for (const Drawn& d : meshes_) addMesh(d, -1, false);
+    blended_.clear();
+    auto distance = [&](const Object& o) { return Vec3::dot(o.transform().position() - list_.eye, eyeForward_); };
+    for (const Drawn& d : meshes_) {
+        const MeshRenderer* r = d.object->get<MeshRenderer>();
+        const Mesh* mesh = d.object->get<MeshFilter>()->mesh;
+        int parts = mesh && !mesh->parts.empty() ? int(mesh->parts.size()) : 1;
+        for (int p = 0; p < parts; ++p) {
+            const Material* m = materialAt(*r, mesh && !mesh->parts.empty() ? mesh->parts[p].material : 0);
+            if (m && blends(*m))
+                blended_.push_back({m->renderQueue, distance(*d.object), d, MeshPartKind, parts > 1 ? p : -1});
+        }
+    }
+    for (const Drawn& d : sprites_) blended_.push_back({3000, distance(*d.object), d, SpriteKind, 0});
+    for (const Drawn& d : textMeshes_) blended_.push_back({3000, distance(*d.object), d, TextMeshKind, 0});
+    for (const Drawn& d : lines_) blended_.push_back({3000, distance(*d.object), d, LineKind, 0});
+    for (const Drawn& d : particles_) blended_.push_back({3000, distance(*d.object), d, ParticleKind, 0});
+    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance > b.distance;
+    });
+    for (const Blended& item : blended_) addBlended(world, item);
+}
+
+void Frame::screenQuad(float x0, float y0, float x1, float y1, const float uv[4], Color colour,
+                       const Picture* texture) {
+    Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+    quad(corners, uv, colour, 0, 0, 0, texture, true);
+}
+
+void Frame::screenText(const std::string& text, int size, float x, float y, float w, float h, int align,
+                       Color colour) {
+    const Picture* atlas = &glyphs_.atlas();
+    glyphs_.layout(text, size, w, h, Glyphs::Align(align), [&](const Glyphs::Quad& q) {
+        float uv[4] = {q.glyph->u0, q.glyph->v1, q.glyph->u1, q.glyph->v0};
+        screenQuad(x + q.x0, y + q.y0, x + q.x1, y + q.y1, uv, colour, atlas);
+    });
+}
+
+// Depth first in hierarchy order: later siblings draw over earlier ones, children over parents.
+// Only the elements of one layer: those whose nearest sort order (their own or an ancestor's)
+// is `layer`.
+void Frame::buildUi(const World& world, const Object& o, int layer, int order) {
+    if (o.destroyed() || !o.activeInHierarchy()) return;
+    const UiRect* rect = o.get<UiRect>();
+    if (rect && rect->sortOrder != 0) order = rect->sortOrder;
+    if (rect && order == layer) {
+        ScreenRect r = rect->screenRect();
+        if (const UiImage* image = o.get<UiImage>(); image && image->enabled()) {
+            Color tint;
+            const Picture* texture = nullptr;
+            float uv[4] = {0, 1, 1, 0};
+            if (const Sprite* sprite = image->sprite) {
+                const Loaded& pic = picture(spriteTexture(world, *sprite));
+                texture = pic.texture;
+                tint = pic.tint;
+                const PixelRect& pr = sprite->rect;
+                if (pr.width > 0 && pr.height > 0) {
+                    float width = float(pic.width), height = float(pic.height);
+                    uv[0] = pr.x / width;
+                    uv[1] = 1 - pr.y / height;
+                    uv[2] = (pr.x + pr.width) / width;
+                    uv[3] = 1 - (pr.y + pr.height) / height;
+                }
+            }
+            screenQuad(r.x, r.y, r.x + r.width, r.y + r.height, uv, times(image->colour, tint), texture);
+        }
+        if (const UiRawImage* raw = o.get<UiRawImage>(); raw && raw->enabled()) {
+            const Loaded& pic = picture(raw->texture);
+            screenQuad(r.x, r.y, r.x + r.width, r.y + r.height, fullUv, times(raw->colour, pic.tint), pic.texture);
+        }
+        if (const VideoPlayer* video = o.get<VideoPlayer>(); video && video->enabled())
+            screenQuad(r.x, r.y, r.x + r.width, r.y + r.height, fullUv, Color{0.05f, 0.05f, 0.07f, 1}, nullptr);
+        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty() && r.width > 0) {
+            std::size_t hash = hashOf(text->text, r.width, r.height);
+            auto it = fittedSizes_.find(text);
+            if (it == fittedSizes_.end() || it->second.first != hash) {
+                int largest = int(std::min(r.height * 0.6f, 44.0f));
+                int size = glyphs_.fittingSize(text->text, std::max(largest, 9), r.width, r.height);
+                it = fittedSizes_.insert_or_assign(text, std::make_pair(hash, size)).first;
+            }
+            screenText(text->text, it->second.second, r.x, r.y, r.width, r.height, int(Glyphs::Align::Center),
+                       text->colour);
+        }
+    }
+    for (const Object* child : o.children()) buildUi(world, *child, layer, order);
+}
+
+void Frame::buildGuiLabels(const World& world) {
+    for (const GuiLabel& label : world.input().guiLabels().labels()) {
+        int size = label.fontSize > 0 ? label.fontSize : 14;
+        float y = list_.height - label.rect.y - label.rect.height;
+        screenText(label.text, size, label.rect.x, y, label.rect.width, label.rect.height, int(Glyphs::Align::Left),
+                   label.colour);
+    }
+}
+
+// The scene's lights, and a soft key light over the viewer's shoulder when none is directional.
+void Frame::buildLights() {
+    bool directional = false;
+    for (const Light* l : lights_) {
+        if (int(list_.lights.size()) == DrawList::maxLights) break;
+        Vec3 p = l->directional ? l->transform().forward() : l->transform().position();
+        directional = directional || l->directional;
+        list_.lights.push_back({{p.x, p.y, p.z, l->directional ? 0.f : 1.f},
+                                {l->colour.r * l->intensity, l->colour.g * l->intensity, l->colour.b * l->intensity,
+                                 l->range}});
+    }
+    if (!directional && int(list_.lights.size()) < DrawList::maxLights) {
+        Vec3 dir = (eyeForward_ * 0.7f - eyeUp_ * 0.8f + eyeRight_ * 0.35f).normalized();
+        list_.lights.push_back({{dir.x, dir.y, dir.z, 0}, {0.7f, 0.7f, 0.7f, 1}});
+    }
+}
+
+// The sky is the picture of its material's name, stretched over the screen behind everything.
+void Frame::buildSky(const World& world) {
+    const Material* skybox = nullptr;
+    for (const Component* c : world.componentsOfType<RenderSettings>())
+        if (!c->object().destroyed())
+            if (const Material* sky = static_cast<const RenderSettings*>(c)->skybox) {
+                skybox = sky;
+                break;
+            }
+    list_.clear = skybox ? skybox->color() : defaultSky;
+    if (!skybox) return;
+    if (skybox != skyMaterial_) {
+        skyMaterial_ = skybox;
+        skyTexture_ = textureNamed(world, skybox->name);
+    }
+    const Loaded& pic = picture(skyTexture_);
+    screenQuad(0, 0, float(list_.width), float(list_.height), fullUv, pic.tint, pic.texture);
+}
+
+void Frame::start(const World& world, bool objectIds) {
+    list_.width = world.config().screenWidth;
+    list_.height = world.config().screenHeight;
+    list_.objectIds = objectIds;
+    list_.clear = Color{0, 0, 0, 0};
+    list_.vertices.clear();
+    list_.batches.clear();
+    list_.lights.clear();
+    list_.hasView = false;
+    passFirstBatch_ = 0;
+    gather(world);
+}
+
+const DrawList& Frame::build(const World& world) {
+    start(world, false);
+    buildSky(world);
+    list_.skyBatches = int(list_.batches.size());
+    passFirstBatch_ = list_.skyBatches;
+    if (const Camera* camera = viewingCamera()) {
+        setView(*camera);
+        buildWorld(world);
+        buildLights();
+    }
+    list_.worldBatches = int(list_.batches.size());
+    passFirstBatch_ = list_.worldBatches;
+    // The screen UI layer by layer, lowest first (see UiRect::sortOrder).
+    uiLayers_.assign(1, 0);
+    for (const Component* c : world.componentsOfType<UiRect>()) {
+        int order = static_cast<const UiRect*>(c)->sortOrder;
+        if (!c->object().destroyed() && std::find(uiLayers_.begin(), uiLayers_.end(), order) == uiLayers_.end())
+            uiLayers_.push_back(order);
+    }
+    std::sort(uiLayers_.begin(), uiLayers_.end());
+    for (int layer : uiLayers_)
+        for (const Object* o : world.objects())
+            if (!o->parent()) buildUi(world, *o, layer, 0);
+    buildGuiLabels(world);
+    glyphs_.takeChangedRows(list_.atlasChangedFrom, list_.atlasChangedTo);
+    return list_;
+}
+
+const DrawList& Frame::buildObjectIds(const World& world) {
+    start(world, true);
+    list_.skyBatches = 0;
+    if (const Camera* camera = viewingCamera()) {
+        setView(*camera);
+        buildWorld(world);
+    }
+    list_.worldBatches = int(list_.batches.size());
+    glyphs_.takeChangedRows(list_.atlasChangedFrom, list_.atlasChangedTo);
+    return list_;
+}

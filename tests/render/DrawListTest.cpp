@@ -1,0 +1,137 @@
+// What a frame draws, decided with no GL context at all: which objects, in which order, on
+// which layer, with which ids.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/MeshFilter.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Object.h"
+#include "engine/UiImage.h"
+#include "engine/UiRect.h"
+#include "engine/World.h"
+#include "render/DrawList.h"
+#include "render/DrawReports.h"
+#include "render/Frame.h"
+
+namespace {
+
+// A camera at the origin looking along +z, and cubes placed before it.
+class DrawListTest : public ::testing::Test {
+protected:
+    DrawListTest() : frame(std::string(BOXWORK_SOURCE_DIR) + "/tests/data", reports) {
+        Object* eye = world.create("eye");
+        eye->add<Camera>();
+        eye->transform().lookAt({0, 0, 1});
+    }
+    Object* cube(const std::string& name, float z, Color colour, float x = 0) {
+        Object* o = world.create(name);
+        o->transform().setPosition({x, 0, z});
+        o->add<MeshFilter>();
+        Material* m = world.assets().get<Material>(name);
+        m->setColor(colour);
+        o->add<MeshRenderer>()->sharedMaterials = {m};
+        return o;
+    }
+    Object* panel(const std::string& name, int sortOrder, Color colour) {
+        Object* o = world.create(name);
+        UiRect* rect = o->add<UiRect>();
+        rect->size = {100, 100};
+        rect->sortOrder = sortOrder;
+        o->add<UiImage>()->colour = colour;
+        return o;
+    }
+    // The objects of a list's batches [from, to) by their ids, each once, in the order drawn.
+    std::vector<std::string> drawn(const DrawList& list, int from, int to) const {
+        std::vector<std::string> names;
+        for (int b = from; b < to; ++b)
+            for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; ++v) {
+                std::uint8_t rgba[4] = {};
+                long id = long(list.vertices[v].id);
+                rgba[0] = id & 0xFF, rgba[1] = (id >> 8) & 0xFF, rgba[2] = (id >> 16) & 0xFF;
+                const Object* o = Frame::objectOfId(world, rgba);
+                std::string name = o ? o->name() : "?";
+                if (names.empty() || names.back() != name) names.push_back(name);
+            }
+        return names;
+    }
+    // The UI's quads by their red channel, in the order drawn.
+    static std::vector<float> uiReds(const DrawList& list) {
+        std::vector<float> reds;
+        for (int b = list.worldBatches; b < int(list.batches.size()); ++b)
+            for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; v += 6)
+                reds.push_back(list.vertices[v].r);
+        return reds;
+    }
+
+    World world;
+    DrawReports reports;
+    Frame frame;
+};
+
+TEST_F(DrawListTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
+    cube("shown", 5, {1, 0, 0, 1});
+    cube("inactive", 5, {0, 1, 0, 1})->setActive(false);
+    cube("disabled", 5, {0, 0, 1, 1})->get<MeshRenderer>()->setEnabled(false);
+    world.destroy(cube("destroyed", 5, {1, 1, 0, 1}));
+    Object* filterless = world.create("filterless");
+    filterless->add<MeshRenderer>();
+    const DrawList& list = frame.build(world);
+    EXPECT_TRUE(list.hasView);
+    EXPECT_EQ(drawn(list, list.skyBatches, list.worldBatches), std::vector<std::string>{"shown"});
+}
+
+TEST_F(DrawListTest, BlendedThingsComeAfterTheOpaqueOnesFarthestFirst) {
+    cube("near glass", 3, {1, 1, 1, 0.5f});
+    cube("wall", 8, {1, 1, 1, 1});
+    cube("far glass", 6, {1, 1, 1, 0.5f});
+    cube("middle glass", 4, {1, 1, 1, 0.5f}, 2);
+    const DrawList& list = frame.build(world);
+    EXPECT_EQ(drawn(list, list.skyBatches, list.worldBatches),
+              (std::vector<std::string>{"wall", "far glass", "middle glass", "near glass"}));
+    for (int b = list.skyBatches; b < list.worldBatches; ++b)
+        EXPECT_EQ(list.batches[b].blend, b != list.skyBatches) << b;
+}
+
+TEST_F(DrawListTest, ScreenLayersGoLowestSortOrderFirstThenInSceneOrder) {
+    panel("over", 5, {0.5f, 0, 0, 1});
+    panel("base", 0, {0.1f, 0, 0, 1});
+    panel("under", -2, {0.2f, 0, 0, 1});
+    panel("base too", 0, {0.3f, 0, 0, 1});
+    panel("hidden", 9, {0.9f, 0, 0, 1})->setActive(false);
+    const DrawList& list = frame.build(world);
+    EXPECT_EQ(uiReds(list), (std::vector<float>{0.2f, 0.1f, 0.3f, 0.5f}));
+}
+
+TEST_F(DrawListTest, TheIdListHasTheWorldAloneAndEachIdNamesItsObject) {
+    Object* left = cube("left", 5, {1, 0, 0, 1}, -2);
+    Object* right = cube("right", 5, {0, 1, 0, 0.5f}, 2);
+    panel("panel", 0, {1, 1, 1, 1});
+    const DrawList& list = frame.buildObjectIds(world);
+    EXPECT_TRUE(list.objectIds);
+    EXPECT_EQ(list.worldBatches, int(list.batches.size())) << "no screen UI in the id list";
+    EXPECT_EQ(drawn(list, 0, list.worldBatches), (std::vector<std::string>{"left", "right"}));
+    // An id stays its object's while objects before it go.
+    world.destroy(left);
+    world.step();
+    const DrawList& later = frame.buildObjectIds(world);
+    EXPECT_EQ(drawn(later, 0, later.worldBatches), std::vector<std::string>{"right"});
+    EXPECT_EQ(later.vertices.front().id, float(right->order() + 1));
+    const std::uint8_t none[4] = {0, 0, 0, 0};
+    EXPECT_EQ(Frame::objectOfId(world, none), nullptr);
+}
+
+TEST_F(DrawListTest, WithNoCameraOnlyTheScreenIsDrawn) {
+    world.findAny("eye")->setActive(false);
+    cube("cube", 5, {1, 0, 0, 1});
+    panel("panel", 0, {0.4f, 0, 0, 1});
+    const DrawList& list = frame.build(world);
+    EXPECT_FALSE(list.hasView);
+    EXPECT_EQ(list.skyBatches, list.worldBatches);
+    EXPECT_EQ(uiReds(list), std::vector<float>{0.4f});
+}
+
+}  // namespace
