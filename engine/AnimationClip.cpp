@@ -35,18 +35,18 @@ AnimationPose AnimationTrack::sample(float time) const {
 }
 
 void AnimationClip::load(const nlohmann::json& record) {
-    length = std::max(0.0f, assetRecord::number(record, "length", 1));
+    length = assetRecord::number(record, "length", 1, 0, 3600);
     tracks.clear();
     const nlohmann::json* keys = assetRecord::member(record, "keys");
     if (!keys || !keys->is_array()) return;
     for (const nlohmann::json& k : *keys) {
         std::string path = assetRecord::text(k, "path");
         AnimationKey key;
-        key.time = assetRecord::number(k, "time", 0);
+        key.time = assetRecord::number(k, "time", 0, 0, 3600);
         Vec3 v;
-        if (assetRecord::vec3(k, "position", v)) key.position = v;
-        if (assetRecord::vec3(k, "euler", v)) key.euler = v;
-        if (assetRecord::vec3(k, "scale", v)) key.scale = v;
+        if (assetRecord::vec3(k, "position", v, 1e5f)) key.position = v;
+        if (assetRecord::vec3(k, "euler", v, 1e5f)) key.euler = v;
+        if (assetRecord::vec3(k, "scale", v, 1e5f)) key.scale = v;
         if (const nlohmann::json* a = assetRecord::member(k, "active"); a && a->is_boolean()) key.active = a->get<bool>();
         auto track = std::find_if(tracks.begin(), tracks.end(), [&](const AnimationTrack& t) { return t.path == path; });
         if (track == tracks.end()) track = tracks.insert(tracks.end(), {path, {}});

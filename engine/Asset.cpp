@@ -2,6 +2,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AnimationClip.h"
+#include "engine/AssetRecord.h"
+#include "engine/AudioClip.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/VideoClip.h"
+
+namespace {
+template <class A>
+std::unique_ptr<Asset> makeAsset(const std::string& name) {
+    return std::make_unique<A>(name);
+}
+
+using Maker = std::unique_ptr<Asset> (*)(const std::string& name);
+const std::map<std::string, Maker>& kinds() {
+    static const std::map<std::string, Maker> known = {
+        {AnimationClip::kind, makeAsset<AnimationClip>}, {AudioClip::kind, makeAsset<AudioClip>},
+        {Material::kind, makeAsset<Material>},           {Mesh::kind, makeAsset<Mesh>},
+        {Sprite::kind, makeAsset<Sprite>},               {Texture::kind, makeAsset<Texture>},
+        {VideoClip::kind, makeAsset<VideoClip>}};
+    return known;
+}
+}  // namespace
+
 struct Assets::Records {
     nlohmann::json byKind = nlohmann::json::object();
 };
@@ -9,17 +35,33 @@ struct Assets::Records {
 Assets::Assets() : records_(std::make_unique<Records>()) {}
 Assets::~Assets() = default;
 
-void Assets::addRecords(const nlohmann::json& byKind) {
-    if (!byKind.is_object()) return;
+std::vector<std::string> Assets::addRecords(const nlohmann::json& byKind) {
+    if (!byKind.is_object()) return {"\"assets\" holds records by kind"};
+    std::vector<std::string> problems;
     for (auto& [kind, named] : byKind.items()) {
-        if (!named.is_object()) continue;
+        auto maker = kinds().find(kind);
+        if (maker == kinds().end()) {
+            problems.push_back("unknown asset kind \"" + kind + "\"");
+            continue;
+        }
+        if (!named.is_object()) {
+            problems.push_back("\"" + kind + "\" holds records by name");
+            continue;
+        }
         for (auto& [name, record] : named.items()) {
             records_->byKind[kind][name] = record;
-            // One already handed out is reloaded in place: components hold its address.
-            auto made = made_.find(kind + ":" + name);
-            if (made != made_.end()) made->second->load(record);
+            // Made now, so that a bad record is found while its file is read. One already handed
+            // out is reloaded in place: components hold its address.
+            std::string key = kind + ":" + name;
+            auto made = made_.find(key);
+            if (made == made_.end()) made = made_.emplace(key, maker->second(name)).first;
+            if (!record.is_object()) problems.push_back(kind + " \"" + name + "\": a record is an object");
+            assetRecord::Check check;
+            made->second->load(record);
+            for (const std::string& p : check.problems) problems.push_back(kind + " \"" + name + "\", " + p);
         }
     }
+    return problems;
 }
 
 const nlohmann::json* Assets::record(const char* kind, const std::string& name) const {

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,8 +20,9 @@ class Assets {
 public:
     Assets();
     ~Assets();
-    // Records as {"kind": {"name": {...}}}; later records replace earlier ones.
-    void addRecords(const nlohmann::json& byKind);
+    // Records as {"kind": {"name": {...}}}; later records replace earlier ones. Each is made
+    // at once; what is wrong in them comes back, one line a problem naming kind, record and field.
+    std::vector<std::string> addRecords(const nlohmann::json& byKind);
 
     template <class A>
     A* get(const std::string& name) {

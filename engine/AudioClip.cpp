@@ -8,7 +8,7 @@
 #include "engine/Synth.h"
 
 void AudioClip::load(const nlohmann::json& record) {
-    length = assetRecord::number(record, "length", 1);
+    length = assetRecord::number(record, "length", 1, 0, maxLength);
     // Scene loads hand the same records again: make the samples only when they change.
     std::string description = record.is_object() ? record.dump() : std::string();
     if (description == madeFrom_) return;

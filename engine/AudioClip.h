@@ -10,6 +10,7 @@ class AudioClip : public Asset {
 public:
     static constexpr const char* kind = "audio";
     static constexpr int sampleRate = 22050;
+    static constexpr float maxLength = 300;  // seconds; the samples of a longer one would not fit in memory
 
     explicit AudioClip(std::string name_) : Asset(std::move(name_)) {}
     void load(const nlohmann::json& record) override;

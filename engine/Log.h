@@ -14,11 +14,13 @@ public:
 
     explicit Log(const double& clock) : clock_(clock) {}
     void write(std::string text);
+    // A data or write error: kept like any line, and always said on stderr, echo or not.
+    void error(std::string text);
     const std::vector<Line>& lines() const { return lines_; }
     // The first line at or after `from` that contains `text`, or -1.
     long findFrom(std::size_t from, std::string_view text) const;
     bool contains(std::string_view text) const { return findFrom(0, text) >= 0; }
-    void echoTo(std::FILE* out) { echo_ = out; }
+    void echoTo(std::FILE* out) { echo_ = out; }  // the frame-by-frame lines; errors go to stderr anyway
 
 private:
     const double& clock_;

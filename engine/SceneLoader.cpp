@@ -70,7 +70,8 @@ struct SceneBuild {
         std::string err;
         if (!readJson(path, doc, err)) return error(err);
         if (!doc.is_object()) return error(path + ": a scene file holds an object");
-        if (auto a = doc.find("assets"); a != doc.end()) world.assets().addRecords(*a);
+        if (auto a = doc.find("assets"); a != doc.end())
+            for (const std::string& problem : world.assets().addRecords(*a)) error(path + ": " + problem);
         auto objects = doc.find("objects");
         if (objects == doc.end() || !objects->is_array()) return error(path + ": \"objects\" must be a list");
         list(path, *objects, parent);

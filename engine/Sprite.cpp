@@ -10,12 +10,13 @@ void Sprite::load(const nlohmann::json& record) {
     const nlohmann::json* r = assetRecord::member(record, "rect");
     if (r && r->is_array() && r->size() == 4) {
         float v[4];
-        for (int i = 0; i < 4; ++i) v[i] = (*r)[i].is_number() ? (*r)[i].get<float>() : 0.0f;
+        for (int i = 0; i < 4; ++i) v[i] = assetRecord::checked((*r)[i], "rect", 0, 0, 16384);
         rect = {v[0], v[1], v[2], v[3]};
+    } else if (r) {
+        assetRecord::problem("rect", "expected [x, y, width, height]");
     }
-    // A scale of zero or less would give endless bounds; such data keeps the default.
-    float ppu = assetRecord::number(record, "pixelsPerUnit", 100);
-    pixelsPerUnit = ppu > 0 ? ppu : 100;
+    // A scale of zero would give endless bounds.
+    pixelsPerUnit = assetRecord::number(record, "pixelsPerUnit", 100, 0.001f, 1e6f);
 }
 
 Vec2 Sprite::boundsSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

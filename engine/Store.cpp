@@ -165,7 +165,7 @@ void Store::read() {
     // Keep the unreadable file for a look later, and start from defaults.
     const std::string aside = path + ".bad";
     fs::rename(path, aside, ec);
-    log_.write("Store: cannot read " + path + " (" + problem + "); set aside as " + aside +
+    log_.error("Store: cannot read " + path + " (" + problem + "); set aside as " + aside +
                (ec ? " failed: " + ec.message() : std::string()) + "; starting from defaults");
 }
 
@@ -205,6 +205,6 @@ void Store::flush() {
         return;
     }
     // Stays dirty so the next frame tries again; one log line per run of failures.
-    if (!writeFailing_) log_.write("Store: cannot write " + path + ": " + error);
+    if (!writeFailing_) log_.error("Store: cannot write " + path + ": " + error);
     writeFailing_ = true;
 }

@@ -52,13 +52,23 @@ struct BandPass {
     float low = 0, band = 0;
 };
 
-std::vector<double> numbers(const nlohmann::json& record, const char* key, std::vector<double> fallback) {
+// Notes and chords: each within lo..hi, at most kMostNotes of them.
+constexpr std::size_t kMostNotes = 64;
+
+std::vector<double> numbers(const nlohmann::json& record, const char* key, std::vector<double> fallback, float lo,
+                            float hi) {
     const nlohmann::json* list = assetRecord::member(record, key);
-    if (!list || !list->is_array() || list->empty()) return fallback;
+    if (!list) return fallback;
+    if (!list->is_array() || list->empty()) {
+        assetRecord::problem(key, "expected a list of numbers");
+        return fallback;
+    }
+    if (list->size() > kMostNotes)
+        assetRecord::problem(key, "more than " + std::to_string(kMostNotes) + "; the first ones used");
     std::vector<double> out;
-    for (auto& n : *list)
-        if (n.is_number()) out.push_back(n.get<double>());
-    return out.empty() ? fallback : out;
+    for (std::size_t i = 0; i < std::min(list->size(), kMostNotes); ++i)
+        out.push_back(assetRecord::checked((*list)[i], key, float(fallback[0]), lo, hi));
+    return out;
 }
 
 // Adds one struck note (a few partials, each dying away) from sample `at` on, wrapping
@@ -74,6 +84,7 @@ void addNote(std::vector<float>& out, long at, double hz, float level, double de
         double partDecay = decay / (1 + p);
         for (long i = 0; i < count; ++i) {
             long k = at + i;
+            if (k < 0) continue;
             if (k >= n) {
                 if (!wrap) break;
                 k %= n;
@@ -86,9 +97,9 @@ void addNote(std::vector<float>& out, long at, double hz, float level, double de
 }
 
 void click(std::vector<float>& out, const nlohmann::json& r, int rate) {
-    double decay = std::max(0.002f, assetRecord::number(r, "decay", 0.02f));
-    Sine tone(assetRecord::number(r, "tone", 2000), rate);
-    double bodyHz = assetRecord::number(r, "body", 0);
+    double decay = std::max(0.002f, assetRecord::number(r, "decay", 0.02f, 0, 10));
+    Sine tone(assetRecord::number(r, "tone", 2000, 0, 20000), rate);
+    double bodyHz = assetRecord::number(r, "body", 0, 0, 20000);
     Sine body(bodyHz, rate);
     Noise noise;
     long count = std::min(long(out.size()), long(decay * 8 * rate) + long(bodyHz > 0 ? 0.25 * rate : 0));
@@ -102,9 +113,9 @@ void click(std::vector<float>& out, const nlohmann::json& r, int rate) {
 }
 
 void slide(std::vector<float>& out, const nlohmann::json& r, int rate) {
-    double from = std::max(30.f, assetRecord::number(r, "from", 400));
-    double to = std::max(30.f, assetRecord::number(r, "to", 900));
-    double grain = assetRecord::number(r, "grain", 0);
+    double from = std::max(30.f, assetRecord::number(r, "from", 400, 0, 20000));
+    double to = std::max(30.f, assetRecord::number(r, "to", 900, 0, 20000));
+    double grain = assetRecord::number(r, "grain", 0, 0, 1000);
     Noise noise;
     BandPass a, b;
     long n = long(out.size());
@@ -119,16 +130,16 @@ void slide(std::vector<float>& out, const nlohmann::json& r, int rate) {
 }
 
 void chime(std::vector<float>& out, const nlohmann::json& r, int rate) {
-    std::vector<double> notes = numbers(r, "notes", {76, 83});
-    double spacing = assetRecord::number(r, "spacing", 0.12f);
-    double decay = std::max(0.01f, assetRecord::number(r, "decay", 0.6f));
+    std::vector<double> notes = numbers(r, "notes", {76, 83}, 0, 127);
+    double spacing = assetRecord::number(r, "spacing", 0.12f, 0, 10);
+    double decay = std::max(0.01f, assetRecord::number(r, "decay", 0.6f, 0, 10));
     for (std::size_t i = 0; i < notes.size(); ++i)
         addNote(out, long(i * spacing * rate), midiToHz(notes[i]), 1, decay, rate, false, {1, 2.76, 5.4});
 }
 
 void pickup(std::vector<float>& out, const nlohmann::json& r, int rate) {
-    std::vector<double> notes = numbers(r, "notes", {72, 79});
-    double step = assetRecord::number(r, "step", 0.07f);
+    std::vector<double> notes = numbers(r, "notes", {72, 79}, 0, 127);
+    double step = assetRecord::number(r, "step", 0.07f, 0, 10);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         double decay = i + 1 == notes.size() ? 0.12 : 0.05;
         addNote(out, long(i * step * rate), midiToHz(notes[i]), 1, decay, rate, false, {1, 3});
@@ -139,25 +150,32 @@ void hum(std::vector<float>& out, const nlohmann::json& r, int rate) {
     // Whole cycles over the buffer, so that a looping source joins it to itself.
     double length = double(out.size()) / rate;
     auto fit = [length](double hz) { return std::max(1.0, std::round(hz * length)) / length; };
-    double hz = fit(assetRecord::number(r, "tone", 110));
+    double hz = fit(assetRecord::number(r, "tone", 110, 0, 20000));
     Sine h1(hz, rate), h2(hz * 2, rate), h3(hz * 3, rate), swell(fit(0.5), rate);
     for (float& v : out) v = (0.7f + 0.3f * swell.next()) * (h1.next() + 0.4f * h2.next() + 0.2f * h3.next());
 }
 
+// Scale degrees of a chord, either way from the root: five octaves.
+constexpr float kWidestDegree = 35;
+
 // A loop of chords, one bar each: a slow pad, a plucked bass on beats one and three, and a
-// soft arpeggio of eighth notes. Notes ring over the loop's end into its start.
-void music(std::vector<float>& out, const nlohmann::json& r, int rate) {
+// soft arpeggio of eighth notes. Notes ring over the loop's end into its start. One pass of
+// the chords, no longer than `whole` samples; the clip repeats it through its length.
+void music(std::vector<float>& out, const nlohmann::json& r, int rate, long whole) {
     static const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
     static const int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
-    const int* scale = assetRecord::text(r, "mode", "minor") == "major" ? kMajor : kMinor;
-    double root = assetRecord::number(r, "root", 57);
-    double beat = 60.0 / std::clamp(assetRecord::number(r, "tempo", 72), 30.f, 240.f);
-    std::vector<double> chords = numbers(r, "chords", {0, 5, 3, 4});
+    std::string mode = assetRecord::text(r, "mode", "minor");
+    if (mode != "major" && mode != "minor") assetRecord::problem("mode", "expected \"major\" or \"minor\"");
+    const int* scale = mode == "major" ? kMajor : kMinor;
+    double root = assetRecord::number(r, "root", 57, 0, 127);
+    double beat = 60.0 / assetRecord::number(r, "tempo", 72, 30, 240);
+    std::vector<double> chords = numbers(r, "chords", {0, 5, 3, 4}, -kWidestDegree, kWidestDegree);
     auto pitch = [&](int degree) {
         int octave = degree >= 0 ? degree / 7 : (degree - 6) / 7;
         return root + scale[degree - octave * 7] + 12 * octave;
     };
     long bar = long(4 * beat * rate);
+    out.assign(std::min(whole, long(chords.size()) * bar), 0.f);
     for (std::size_t c = 0; c < chords.size(); ++c) {
         int degree = int(chords[c]);
         long start = long(c) * bar;
@@ -191,11 +209,7 @@ std::vector<float> make(const nlohmann::json& record, float length, int rate) {
     long whole = std::max(1L, long(std::lround(std::max(0.f, length) * rate)));
     std::vector<float> out;
     if (kind == "music") {
-        // One pass of the chords; the clip repeats it through its length.
-        double beat = 60.0 / std::clamp(assetRecord::number(record, "tempo", 72), 30.f, 240.f);
-        std::size_t bars = numbers(record, "chords", {0, 5, 3, 4}).size();
-        out.assign(std::min(whole, long(bars) * long(4 * beat * rate)), 0.f);
-        music(out, record, rate);
+        music(out, record, rate, whole);
     } else {
         out.assign(whole, 0.f);
         if (kind == "click") click(out, record, rate);
@@ -203,11 +217,14 @@ std::vector<float> make(const nlohmann::json& record, float length, int rate) {
         else if (kind == "chime") chime(out, record, rate);
         else if (kind == "pickup") pickup(out, record, rate);
         else if (kind == "hum") hum(out, record, rate);
-        else return {};
+        else {
+            if (assetRecord::member(record, "synth")) assetRecord::problem("synth", "unknown kind \"" + kind + "\"");
+            return {};
+        }
     }
     float peak = 0;
     for (float v : out) peak = std::max(peak, std::abs(v));
-    float gain = std::clamp(assetRecord::number(record, "gain", 0.5f), 0.f, 1.f);
+    float gain = assetRecord::number(record, "gain", 0.5f, 0, 1);
     if (peak > 0)
         for (float& v : out) v *= gain / peak;
     return out;

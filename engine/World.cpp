@@ -362,7 +362,7 @@ bool World::replaceScene(const std::string& name) {
     SceneLoader loader(*this);
     std::vector<std::unique_ptr<Object>> built;
     if (!loader.load(config_.dataDir + "/scenes/" + name + ".json", built)) {
-        for (const std::string& e : loader.errors()) log_.write("Scene error: " + e);
+        for (const std::string& e : loader.errors()) log_.error("Scene error: " + e);
         sceneError_ = true;
         return false;
     }

@@ -111,8 +111,8 @@ TEST_F(PresentationTest, AssetsComeFromTheRecordsOrPlainDefaults) {
     EXPECT_EQ(world.assets().get<Sprite>("unknown")->boundsSize().x, 0);
 }
 
-TEST_F(PresentationTest, IllTypedRecordEntriesKeepTheDefaults) {
-    world.assets().addRecords(nlohmann::json::parse(R"({
+TEST_F(PresentationTest, IllTypedRecordEntriesKeepTheDefaultsAndAreNamed) {
+    std::vector<std::string> problems = world.assets().addRecords(nlohmann::json::parse(R"({
       "sprite": {"odd": {"texture": 3, "rect": [1, "two", 3, 4], "pixelsPerUnit": 0}},
       "material": {"odd": {"colour": "red", "floats": {"_Mode": "two"}, "renderQueue": 3000.5}},
       "audio": {"odd": {"length": "long"}}
@@ -120,12 +120,19 @@ TEST_F(PresentationTest, IllTypedRecordEntriesKeepTheDefaults) {
     Sprite* sprite = world.assets().get<Sprite>("odd");
     EXPECT_EQ(sprite->texture, "");
     EXPECT_EQ(sprite->rect, (PixelRect{1, 0, 3, 4}));
-    EXPECT_EQ(sprite->pixelsPerUnit, 100);
+    EXPECT_GT(sprite->pixelsPerUnit, 0);
     Material* material = world.assets().get<Material>("odd");
     EXPECT_EQ(material->color(), Color::white());
     EXPECT_EQ(material->getFloat("_Mode"), 0);
     EXPECT_EQ(material->renderQueue, 2000);
     EXPECT_EQ(world.assets().get<AudioClip>("odd")->length, 1);
+    std::string said;
+    for (const std::string& p : problems) said += p + "\n";
+    for (const char* named : {"sprite \"odd\", field \"texture\"", "sprite \"odd\", field \"rect\"",
+                              "sprite \"odd\", field \"pixelsPerUnit\"", "material \"odd\", field \"colour\"",
+                              "material \"odd\", field \"floats\"", "material \"odd\", field \"renderQueue\"",
+                              "audio \"odd\", field \"length\""})
+        EXPECT_NE(said.find(named), std::string::npos) << named << " in\n" << said;
 }
 
 TEST_F(PresentationTest, EachRendererGetsItsOwnInstanceWhileSharedChangesReachEveryUser) {
