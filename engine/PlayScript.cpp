@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -80,6 +81,12 @@ bool number(const std::string& s, double& out) {
     return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
+// A number of a command within lo..hi: seconds, frames, a finger, pixels.
+bool number(const std::string& s, double lo, double hi, double& out) { return number(s, out) && out >= lo && out <= hi; }
+
+// The longest wait or hold a line may ask for, the most frames, the farthest drag.
+constexpr double kMostSeconds = 600, kMostFrames = 10000000, kFarthest = 100000;
+
 std::string storedValue(Store& store, const std::string& key) {
     if (!store.hasKey(key)) return "(none)";
     const std::string marker = "\x01";
@@ -150,7 +157,7 @@ PlayScript::PlayScript(World& world, std::FILE* out) : world_(world), out_(out) 
 
 bool PlayScript::runFile(const std::string& path) {
     std::ifstream in(path);
-    if (!in) {
+    if (!in || !std::filesystem::is_regular_file(path)) {
         std::fprintf(out_, "%s: cannot be read\n", path.c_str());
         return false;
     }
@@ -162,6 +169,7 @@ bool PlayScript::runFile(const std::string& path) {
 bool PlayScript::run(const std::string& text, const std::string& name) {
     name_ = name;
     lineNo_ = 0;
+    firstFrame_ = world_.frameCount();
     std::istringstream in(text);
     std::string l;
     while (std::getline(in, l)) {
@@ -170,6 +178,10 @@ bool PlayScript::run(const std::string& text, const std::string& name) {
         if (world_.sceneError()) return fail("a scene could not be loaded (see the log)");
     }
     return true;
+}
+
+bool PlayScript::withinLimit(double frames) {
+    return double(world_.frameCount() - firstFrame_) + frames <= double(frameLimit_);
 }
 
 bool PlayScript::fail(const std::string& what) {
@@ -191,9 +203,12 @@ bool PlayScript::line(const std::string& text) {
     double a = 0, b = 0, c = 0;
     Vec2 p, q;
 
-    if (cmd == "wait" && need(1) && number(w[1], a)) {
+    const double frameLength = world_.config().fixedDelta;
+    if (cmd == "wait" && need(1) && number(w[1], 0, kMostSeconds, a)) {
+        if (!withinLimit(a / frameLength)) return fail("past the script's frame limit");
         world_.advance(a);
-    } else if (cmd == "frames" && need(1) && number(w[1], a)) {
+    } else if (cmd == "frames" && need(1) && number(w[1], 0, kMostFrames, a)) {
+        if (!withinLimit(a)) return fail("past the script's frame limit");
         for (long i = 0; i < long(a); ++i) world_.step();
     } else if ((cmd == "tap" || cmd == "doubletap") && need(1)) {
         if (!point(w[1], p)) return fail("no target " + w[1]);
@@ -209,20 +224,23 @@ bool PlayScript::line(const std::string& text) {
         pointerMove(p);
     } else if (cmd == "release") {
         pointerUp();
-    } else if (cmd == "drag" && need(3) && number(w[2], a) && number(w[3], b)) {
+    } else if (cmd == "drag" && need(3) && number(w[2], -kFarthest, kFarthest, a) &&
+               number(w[3], -kFarthest, kFarthest, b)) {
         if (!point(w[1], p)) return fail("no target " + w[1]);
-        double seconds = need(4) && number(w[4], c) ? c : 0.25;
+        double seconds = need(4) && number(w[4], 0, kMostSeconds, c) ? c : 0.25;
+        if (!withinLimit(seconds / frameLength + 2)) return fail("past the script's frame limit");
         pointerDown(p);
         glide(p, p + Vec2(float(a), float(b)), seconds);
         pointerUp();
     } else if (cmd == "dragto" && need(2)) {
         if (!point(w[1], p)) return fail("no target " + w[1]);
         if (!point(w[2], q)) return fail("no target " + w[2]);
-        double seconds = need(3) && number(w[3], c) ? c : 0.25;
+        double seconds = need(3) && number(w[3], 0, kMostSeconds, c) ? c : 0.25;
+        if (!withinLimit(seconds / frameLength + 2)) return fail("past the script's frame limit");
         pointerDown(p);
         glide(p, q, seconds);
         pointerUp();
-    } else if (cmd == "touch" && need(3) && number(w[1], a)) {
+    } else if (cmd == "touch" && need(3) && number(w[1], 0, 9, a)) {
         if (!point(w[3], p)) return fail("no target " + w[3]);
         if (!touch(int(a), w[2], p)) return fail("touch phase is down, move or up");
     } else if (cmd == "key" && need(1)) {
@@ -230,12 +248,14 @@ bool PlayScript::line(const std::string& text) {
         world_.step();
         key(w[1], false);
         world_.step();
-    } else if (cmd == "hold" && need(2) && number(w[2], a)) {
+    } else if (cmd == "hold" && need(2) && number(w[2], 0, kMostSeconds, a)) {
+        if (!withinLimit(a / frameLength + 1)) return fail("past the script's frame limit");
         key(w[1], true);
         world_.advance(a);
         key(w[1], false);
         world_.step();
-    } else if (cmd == "random" && need(2) && number(w[1], a) && number(w[2], b) && a >= 0) {
+    } else if (cmd == "random" && need(2) && number(w[1], 0, 9007199254740992.0, a) && number(w[2], 0, kMostFrames, b)) {
+        if (!withinLimit(b)) return fail("past the script's frame limit");
         return randomPlay((unsigned long long)a, long(b));
     } else if (cmd == "expect" && need(1)) {
         std::size_t start = text.find("expect") + 6;

@@ -39,6 +39,8 @@ public:
     bool runFile(const std::string& path);
     bool run(const std::string& text, const std::string& name);
     void setEcho(bool on) { echo_ = on; }
+    // A line that would play the game past this many frames from the script's start fails.
+    void setFrameLimit(long frames) { frameLimit_ = frames; }
     // Where a target is on the screen now, or nothing when it is absent.
     std::optional<Vec2> target(const std::string& what);
 
@@ -53,12 +55,15 @@ private:
     void key(const std::string& name, bool down);
     bool fail(const std::string& what);
     bool randomPlay(unsigned long long seed, long frames);
+    bool withinLimit(double frames);
 
     World& world_;
     std::FILE* out_;
     std::string name_;
     int lineNo_ = 0;
     bool echo_ = false;
+    long frameLimit_ = 100000000;
+    long firstFrame_ = 0;
     std::size_t logMark_ = 0;  // `expect log` looks from here on
     Vec2 pointer_;
 };

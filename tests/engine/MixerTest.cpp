@@ -137,7 +137,7 @@ TEST_F(MixerTest, RecordingWritesA16BitWav) {
     auto path = std::filesystem::temp_directory_path() / ("mixer-" + std::to_string(::getpid()) + ".wav");
     {
         WavRecorder wav(path.string());
-        ASSERT_TRUE(wav.ok());
+        ASSERT_EQ(wav.error(), "");
         const float samples[] = {0, 0.5f, -1, 2};
         wav.write(samples);
     }
@@ -156,7 +156,15 @@ TEST_F(MixerTest, RecordingWritesA16BitWav) {
     EXPECT_EQ(s16(46), 16384);
     EXPECT_EQ(s16(48), -32767);
     EXPECT_EQ(s16(50), 32767);  // clamped
-    EXPECT_FALSE(WavRecorder("/no/such/folder/x.wav").ok());
+}
+
+TEST(WavRecorder, AFolderMissingOrADiskFullIsAnErrorNamingThePath) {
+    EXPECT_NE(WavRecorder("/no/such/folder/x.wav").error().find("/no/such/folder/x.wav"), std::string::npos);
+    WavRecorder full("/dev/full");
+    std::vector<float> second(kRate, 0.25f);
+    full.write(second);
+    std::string error = full.close();
+    EXPECT_NE(error.find("cannot write /dev/full"), std::string::npos) << error;
 }
 
 TEST(Synth, EveryKindFillsTheClipToItsGainAndAnUnknownOneIsSilent) {
