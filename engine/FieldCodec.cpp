@@ -1,6 +1,9 @@
 #include "engine/FieldCodec.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -41,11 +44,19 @@ std::string describeComponent(const Component* component) {
 }
 
 namespace {
+// A number that a float holds: JSON has numbers far beyond float range, which would turn into
+// infinity, and from there into undefined conversions wherever the field is used.
+bool floatRange(const json& j) {
+    double d = j.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
 std::string readFloats(const json& j, float* out, std::size_t count, std::size_t minimum) {
     if (!j.is_array() || j.size() < minimum || j.size() > count)
         return "expected a list of " + std::to_string(minimum == count ? count : minimum) + " numbers";
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return "expected numbers";
+        if (!floatRange(j[i])) return "a number beyond float range";
         out[i] = j[i].get<float>();
     }
     return "";
@@ -69,6 +80,10 @@ std::string PlainCodec<bool>::show(const bool& v) { return v ? "true" : "false";
 template <>
 std::string PlainCodec<int>::read(const json& j, int& out, LoadContext&) {
     if (!j.is_number_integer()) return "expected a whole number";
+    bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                                       : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                             j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) return "a whole number beyond int range";
     out = j.get<int>();
     return "";
 }
@@ -78,6 +93,7 @@ std::string PlainCodec<int>::show(const int& v) { return std::to_string(v); }
 template <>
 std::string PlainCodec<float>::read(const json& j, float& out, LoadContext&) {
     if (!j.is_number()) return "expected a number";
+    if (!floatRange(j)) return "a number beyond float range";
     out = j.get<float>();
     return "";
 }

@@ -86,6 +86,10 @@ TEST_F(SceneLoaderTest, ErrorsNameFileObjectComponentAndField) {
         {"WrongFieldType", {"WrongFieldType.json", "SceneProbe", "\"count\"", "whole number"}},
         {"UnknownField", {"UnknownField.json", "\"cuont\"", "no such field"}},
         {"Absent", {"Absent.json", "cannot be read"}},
+        {"HugeCount", {"HugeCount.json", "\"count\"", "beyond int range"}},
+        {"HugeSpeed", {"HugeSpeed.json", "\"speed\"", "beyond float range"}},
+        {"BadMesh", {"BadMesh.json", "mesh \"lid\"", "\"parts\"", "each part is an object"}},
+        {"UnknownSynth", {"UnknownSynth.json", "audio \"bell\"", "\"synth\"", "unknown kind \"chirp\""}},
     };
     for (const Case& c : cases) {
         World w(testData());
