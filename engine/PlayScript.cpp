@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
+#include "engine/PointerEvents.h"
 #include "engine/Store.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
@@ -195,9 +196,11 @@ bool PlayScript::line(const std::string& text) {
     if (w.empty() || w[0][0] == '#') return true;
     const std::string& cmd = w[0];
     auto need = [&](std::size_t n) { return w.size() >= n + 1; };
+    std::string why;
     auto point = [&](const std::string& name, Vec2& p) {
-        auto found = target(name);
+        auto found = target(name, why);
         if (found) p = *found;
+        else if (why.empty()) why = "no target " + name;
         return bool(found);
     };
     double a = 0, b = 0, c = 0;
@@ -211,37 +214,37 @@ bool PlayScript::line(const std::string& text) {
         if (!withinLimit(a)) return fail("past the script's frame limit");
         for (long i = 0; i < long(a); ++i) world_.step();
     } else if ((cmd == "tap" || cmd == "doubletap") && need(1)) {
-        if (!point(w[1], p)) return fail("no target " + w[1]);
+        if (!point(w[1], p)) return fail(why);
         for (int i = 0; i < (cmd == "tap" ? 1 : 2); ++i) {
             pointerDown(p);
             pointerUp();
         }
     } else if (cmd == "press" && need(1)) {
-        if (!point(w[1], p)) return fail("no target " + w[1]);
+        if (!point(w[1], p)) return fail(why);
         pointerDown(p);
     } else if (cmd == "move" && need(1)) {
-        if (!point(w[1], p)) return fail("no target " + w[1]);
+        if (!point(w[1], p)) return fail(why);
         pointerMove(p);
     } else if (cmd == "release") {
         pointerUp();
     } else if (cmd == "drag" && need(3) && number(w[2], -kFarthest, kFarthest, a) &&
                number(w[3], -kFarthest, kFarthest, b)) {
-        if (!point(w[1], p)) return fail("no target " + w[1]);
+        if (!point(w[1], p)) return fail(why);
         double seconds = need(4) && number(w[4], 0, kMostSeconds, c) ? c : 0.25;
         if (!withinLimit(seconds / frameLength + 2)) return fail("past the script's frame limit");
         pointerDown(p);
         glide(p, p + Vec2(float(a), float(b)), seconds);
         pointerUp();
     } else if (cmd == "dragto" && need(2)) {
-        if (!point(w[1], p)) return fail("no target " + w[1]);
-        if (!point(w[2], q)) return fail("no target " + w[2]);
+        if (!point(w[1], p)) return fail(why);
+        if (!point(w[2], q)) return fail(why);
         double seconds = need(3) && number(w[3], 0, kMostSeconds, c) ? c : 0.25;
         if (!withinLimit(seconds / frameLength + 2)) return fail("past the script's frame limit");
         pointerDown(p);
         glide(p, q, seconds);
         pointerUp();
     } else if (cmd == "touch" && need(3) && number(w[1], 0, 9, a)) {
-        if (!point(w[3], p)) return fail("no target " + w[3]);
+        if (!point(w[3], p)) return fail(why);
         if (!touch(int(a), w[2], p)) return fail("touch phase is down, move or up");
     } else if (cmd == "key" && need(1)) {
         key(w[1], true);
@@ -420,23 +423,53 @@ bool PlayScript::randomPlay(unsigned long long seed, long frames) {
 // ---- pointer and keys
 
 std::optional<Vec2> PlayScript::target(const std::string& what) {
+    std::string why;
+    return target(what, why);
+}
+
+namespace {
+bool within(const Object* inner, const Object* outer) {
+    for (const Object* o = inner; o; o = o->parent())
+        if (o == outer) return true;
+    return false;
+}
+}  // namespace
+
+std::optional<Vec2> PlayScript::elementCentre(Object* element, const std::string& what, std::string& why) {
+    UiRect* rect = element ? element->get<UiRect>() : nullptr;
+    if (!rect) return std::nullopt;
+    Vec2 at = rect->screenRect().center();
+    char where[64];
+    std::snprintf(where, sizeof where, "(%.0f, %.0f)", double(at.x), double(at.y));
+    if (at.x < 0 || at.y < 0 || at.x >= float(world_.config().screenWidth) ||
+        at.y >= float(world_.config().screenHeight)) {
+        why = what + " is off the screen at " + where;
+        return std::nullopt;
+    }
+    // What a press there would land on: a higher layer over the element takes it.
+    Object* hit = world_.pointerEvents().uiAt(at);
+    if (hit && !within(hit, element) && !within(element, hit) &&
+        UiRect::sortOrderOf(*hit) > UiRect::sortOrderOf(*element)) {
+        why = what + " is hidden at " + where + " behind " + hit->path();
+        return std::nullopt;
+    }
+    return at;
+}
+
+std::optional<Vec2> PlayScript::target(const std::string& what, std::string& why) {
+    why.clear();
     auto colon = what.find(':');
     if (colon != std::string::npos) {
         std::string prefix = what.substr(0, colon);
         std::string rest = what.substr(colon + 1);
-        if (prefix == "ui") {
-            Object* o = world_.find(rest);
-            UiRect* rect = o ? o->get<UiRect>() : nullptr;
-            if (!rect) return std::nullopt;
-            return rect->screenRect().center();
-        }
+        if (prefix == "ui") return elementCentre(world_.find(rest), what, why);
         if (prefix == "px") {
             float x = 0, y = 0;
             if (std::sscanf(rest.c_str(), "%f,%f", &x, &y) != 2) return std::nullopt;
             return Vec2(x, y);
         }
         auto kind = targetKinds().find(prefix);
-        if (kind != targetKinds().end()) return kind->second(world_, rest);
+        if (kind != targetKinds().end()) return elementCentre(kind->second(world_, rest), what, why);
     }
     // An object: where its collider's centre shows on the screen.
     Object* o = world_.find(what);

@@ -63,13 +63,12 @@ void registerBoxSceneExpects() {
         if (on == (a[1] == "shown")) return "";
         return a[0] + (on ? " shown" : " hidden");
     });
-    PlayScript::addTarget("slot", [](World& w, const std::string& rest) -> std::optional<Vec2> {
+    // A slot's icon; a shut inventory keeps it off the screen.
+    PlayScript::addTarget("slot", [](World& w, const std::string& rest) -> Object* {
         InventoryScript* inventory = inventoryOf(w);
         int i = 0;
-        if (!inventory || !slotIndex(rest, i) || i >= int(inventory->invent.size()) || !inventory->invent[i])
-            return std::nullopt;
-        UiRect* rect = inventory->invent[i]->get<UiRect>();
-        if (!rect) return std::nullopt;
-        return rect->screenRect().center();
+        if (!inventory || !slotIndex(rest, i) || i >= int(inventory->invent.size())) return nullptr;
+        Object* icon = inventory->invent[i].get();
+        return icon && icon->activeInHierarchy() ? icon : nullptr;
     });
 }

@@ -142,7 +142,16 @@ void InventoryScript::HideInventoryPanel() {
 }
 
 void InventoryScript::ShowInventoryButton() {
-    if (InvBut) moveTween(*InvBut, "Y", float(screenHeight(world())), object(), "", 0, 0.3f);
+    if (!InvBut) return;
+    float H = float(screenHeight(world()));
+    // Hidden with the in-game buttons (a box was just completed), it cannot slide back; it
+    // waits in its place for them to show again.
+    if (!InvBut->activeInHierarchy()) {
+        Vec3 at = InvBut->transform().position();
+        InvBut->transform().setPosition({at.x, H, at.z});
+        return;
+    }
+    moveTween(*InvBut, "Y", H, object(), "", 0, 0.3f);
 }
 
 void InventoryScript::LevelCompleteIcons(int) {}

@@ -144,6 +144,18 @@ TEST_F(Inventory, ThePanelClosesByItsOwnControlButNotDuringADrag) {
     EXPECT_TRUE(inventory().InvOpened);
 }
 
+// The panel shuts as the box completes, while the in-game buttons are hidden: the
+// inventory button must be back in its place when they show in the next box.
+TEST_F(Inventory, ABoxCompletedWithThePanelOpenLeavesTheButtonInPlace) {
+    openWithPanel(1);
+    ASSERT_TRUE(inventory().InvOpened);
+    fade().CallLevelComplete();
+    world.advance(1);
+    EXPECT_FALSE(inventory().InvOpened);
+    EXPECT_EQ(panelY("GUI/Inventory/InvPanel"), H + H / 2);
+    EXPECT_EQ(panelY("GUI/UIButs/InvBut"), H);
+}
+
 TEST_F(Inventory, DropWithNoControllerReturnsTheIcon) {
     openWithPanel(2);  // b3's controller is not in this scene yet
     Vec3 home = obj("GUI/Inventory/InvPanel/Slot3").transform().position();

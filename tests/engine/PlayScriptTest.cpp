@@ -125,4 +125,37 @@ TEST_F(PlayScriptTest, AFailedExpectationNamesItsLineAndWhatWasFound) {
     }
 }
 
+// A screen element is pressed only where a player could press it: on the screen and not
+// under an element of a higher layer; random play leaves such elements alone.
+TEST_F(PlayScriptTest, ScreenElementsArePressedOnlyWhereAPlayerCould) {
+    PlayScript::addTarget("named", [](World& w, const std::string& name) { return w.find(name); });
+    ASSERT_TRUE(world.openScene("Covers"));
+    struct Case {
+        const char* text;
+        const char* printed;  // "" when it plays through
+    };
+    const Case cases[] = {
+        {"tap ui:Open\nexpect log open clicked\n", ""},
+        {"tap ui:OpenLabel\nexpect log open clicked\n", ""},
+        {"tap ui:Cover\nexpect log cover clicked\n", ""},
+        {"tap ui:Far\n", "t.play:1: ui:Far is off the screen at (640, 1000)"},
+        {"drag named:Far 0 -500\n", "t.play:1: named:Far is off the screen at (640, 1000)"},
+        {"tap ui:Under\n", "t.play:1: ui:Under is hidden at (640, 360) behind Cover"},
+        {"dragto ui:Open ui:Under\n", "t.play:1: ui:Under is hidden at (640, 360) behind Cover"},
+        {"random 5 3000\nexpect log cover clicked\nexpect nolog under clicked\nexpect nolog far clicked\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::FILE* mine = std::tmpfile();
+        PlayScript run(world, mine);
+        bool ok = run.run(c.text, "t.play");
+        std::rewind(mine);
+        char line[256] = {};
+        std::fgets(line, sizeof line, mine);
+        EXPECT_EQ(ok, !*c.printed) << line;
+        if (*c.printed) EXPECT_NE(std::string(line).find(c.printed), std::string::npos) << line;
+        std::fclose(mine);
+    }
+}
+
 }  // namespace
