@@ -16,7 +16,7 @@ struct ScreenRect {
 class UiRect : public Component {
 public:
     Vec2 size;
-    Vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle
+    Vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle; beyond 1 it stands off its position
     bool raycastTarget = true;  // takes pointer events
     // The layer of this element and of what it holds (0: its parent's). Higher layers are drawn
     // over lower ones and are hit first; within a layer, hierarchy order holds. An overlay kept

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PointerEvents.h"
 #include "shell/PickItem.h"
 #include "tests/boxshell/BoxScene.h"
 
@@ -176,6 +177,12 @@ TEST_F(Inventory, ReadingItemsOpenTheirSheetAndEscapeClosesIt) {
         EXPECT_TRUE(obj("GUI/PaperHints").activeSelf());
         EXPECT_TRUE(obj(std::string("GUI/PaperHints/") + sheet).activeSelf());
         EXPECT_FALSE(obj("UIButs").activeSelf());
+        // The sheet's close button stands on the bar's, over it.
+        ScreenRect close = obj("GUI/PaperHints/CloseSheetBut").get<UiRect>()->screenRect();
+        ScreenRect barClose = obj("GUI/Inventory/InvPanel/InvClose").get<UiRect>()->screenRect();
+        EXPECT_EQ(close.min(), barClose.min());
+        EXPECT_EQ(close.max(), barClose.max());
+        EXPECT_EQ(world.pointerEvents().hitAt(close.center()), &obj("GUI/PaperHints/CloseSheetBut"));
         key("escape");
         EXPECT_FALSE(obj("GUI/PaperHints").activeSelf());
         EXPECT_FALSE(obj(std::string("GUI/PaperHints/") + sheet).activeSelf());
@@ -190,6 +197,40 @@ TEST_F(Inventory, NotificationBarEndsHiddenAtMinusOne) {
     EXPECT_EQ(obj("GUI/Inventory/NotyBar").transform().localScale(), (Vec3{1, 1, 1}));
     world.advance(2.6);
     EXPECT_EQ(obj("GUI/Inventory/NotyBar").transform().localScale(), (Vec3{-1, -1, -1}));
+}
+
+// The new-item bar shows clear of the in-game buttons and of the open bar's slots, and its
+// hidden state lies wholly off the screen.
+TEST_F(Inventory, NotificationBarStandsClearOfTheButtonsAndSlots) {
+    auto extent = [&](const std::string& path) {
+        ScreenRect r = obj(path).get<UiRect>()->screenRect();
+        float x0 = std::min(r.x, r.x + r.width), y0 = std::min(r.y, r.y + r.height);
+        return ScreenRect{x0, y0, std::abs(r.width), std::abs(r.height)};
+    };
+    auto overlap = [](ScreenRect a, ScreenRect b) {
+        return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+    };
+    openWithPanel(1);
+    obj("GUI/UIButs/UnfocusBut").setActive(true);
+    inventory().PutItemToInventory("Coin_Item", true);
+    world.advance(0.6);
+    ScreenRect bar = extent("GUI/Inventory/NotyBar");
+    EXPECT_GE(bar.x, 0);
+    EXPECT_GE(bar.y, 0);
+    EXPECT_LE(bar.max().x, W);
+    EXPECT_LE(bar.max().y, H);
+    for (const char* other : {"GUI/UIButs/HintBut", "GUI/UIButs/PauseBut", "GUI/UIButs/SoundBut",
+                              "GUI/UIButs/UnfocusBut", "GUI/Inventory/InvPanel/InvClose",
+                              "GUI/Inventory/InvPanel/Slot0", "GUI/Inventory/InvPanel/Slot1",
+                              "GUI/Inventory/InvPanel/Slot2", "GUI/Inventory/InvPanel/Slot3"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(overlap(bar, extent(other)));
+    }
+    click("GUI/Inventory/InvPanel/InvClose");
+    world.advance(0.7);
+    EXPECT_FALSE(overlap(bar, extent("GUI/UIButs/InvBut")));
+    world.advance(2.5);
+    EXPECT_FALSE(overlap(extent("GUI/Inventory/NotyBar"), {0, 0, float(W), float(H)}));
 }
 
 class DoubleTap : public BoxScene {

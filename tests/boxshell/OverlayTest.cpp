@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "camera/ZellOrbitCam.h"
 #include "engine/Ads.h"
 #include "engine/Log.h"
+#include "engine/PointerEvents.h"
 #include "localization/MultiLangTextUI.h"
 #include "tests/boxshell/BoxScene.h"
 
@@ -33,6 +35,36 @@ TEST_F(Overlay, PauseBlocksPlayAndResumeGivesItBack) {
     EXPECT_EQ(panelY("GUI/PausePanel"), 2 * H);
     EXPECT_FALSE(blocked());
     EXPECT_TRUE(obj("UIButs").activeSelf());
+}
+
+// An open panel lies over the open inventory and takes every tap in its area: the bar's close
+// button and slots under it answer no more.
+TEST_F(Overlay, APanelOverTheOpenInventoryTakesItsTaps) {
+    for (const char* button : {"GUI/UIButs/PauseBut", "GUI/UIButs/HintBut"}) {
+        SCOPED_TRACE(button);
+        openScene(1);
+        click("GUI/UIButs/InvBut");
+        world.advance(0.7);
+        ASSERT_TRUE(inventory().InvOpened);
+        click(button);
+        slide();
+        Object& panel = obj(std::string(button).find("Pause") != std::string::npos ? "GUI/PausePanel" : "GUI/HintPanel");
+        for (const char* under : {"GUI/Inventory/InvPanel/InvClose", "GUI/Inventory/InvPanel/Slot3",
+                                  "GUI/Inventory/InvPanel/Slot0"}) {
+            SCOPED_TRACE(under);
+            Object* hit = world.pointerEvents().hitAt(centreOf(under));
+            ASSERT_NE(hit, nullptr);
+            bool onPanel = false;
+            for (Object* o = hit; o; o = o->parent()) onPanel = onPanel || o == &panel;
+            EXPECT_TRUE(onPanel) << hit->path();
+        }
+        click("GUI/Inventory/InvPanel/InvClose");
+        world.advance(0.7);
+        EXPECT_TRUE(inventory().InvOpened);
+        drag(centreOf("GUI/Inventory/InvPanel/Slot3"), {W / 2.0f, H / 2.0f});
+        EXPECT_EQ(slots()[3], "shtft_Item");
+        EXPECT_FALSE(camera().ItemDrag);
+    }
 }
 
 TEST_F(Overlay, ClosingAPanelDuringACompletionKeepsPlayBlocked) {

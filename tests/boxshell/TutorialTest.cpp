@@ -4,7 +4,10 @@
 
 #include "boxes/stage12/box00/Level_1.h"
 #include "engine/Input.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/MeshFilter.h"
 #include "engine/UiImage.h"
 #include "localization/LanguageManager.h"
 #include "localization/MultiLangTextUI.h"
@@ -164,6 +167,87 @@ TEST_F(Tutorial, UnfocusTipShowsNextToItsButton) {
         EXPECT_TRUE(dx == 0 || dy == 0) << "the tip is off a corner of its button";
     }
     world.setScreenSize(1280, 720);
+}
+
+// Box 0's tips stand at an edge of the screen, clear of the in-game buttons and of what they
+// are about: the box in its start view, the latch and the red button in the focused views.
+TEST_F(Tutorial, TipsStandAtAnEdgeClearOfTheBoxAndTheButtons) {
+    auto extent = [&](const Object& root) {
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        auto cover = [&](const Object& o, auto& self) -> void {
+            if (!o.activeSelf()) return;
+            if (const UiRect* rect = o.get<UiRect>()) {
+                ScreenRect r = rect->screenRect();
+                low = {std::min(low.x, r.x), std::min(low.y, r.y)};
+                high = {std::max(high.x, r.max().x), std::max(high.y, r.max().y)};
+            } else if (const MeshFilter* filter = o.get<MeshFilter>(); filter && filter->mesh) {
+                // The corners of each part's box, or of the bounds for a plain shape.
+                std::vector<MeshPart> parts = filter->mesh->parts;
+                if (parts.empty()) parts.push_back({"cube", filter->mesh->boundsCenter, filter->mesh->boundsSize, {}, 0});
+                for (const MeshPart& part : parts) {
+                    Vec3 half = part.size * 0.5f;
+                    for (int corner = 0; corner < 8; ++corner) {
+                        Vec3 c = part.center + Quat::euler(part.euler) * Vec3{corner & 1 ? half.x : -half.x,
+                                                                              corner & 2 ? half.y : -half.y,
+                                                                              corner & 4 ? half.z : -half.z};
+                        Vec3 s = Camera::main(world)->worldToScreenPoint(o.transform().transformPoint(c));
+                        low = {std::min(low.x, s.x), std::min(low.y, s.y)};
+                        high = {std::max(high.x, s.x), std::max(high.y, s.y)};
+                    }
+                }
+            }
+            for (const Object* child : o.children()) self(*child, self);
+        };
+        cover(root, cover);
+        return ScreenRect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    auto overlap = [](ScreenRect a, ScreenRect b) {
+        return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+    };
+    const struct {
+        const char* tip;
+        const char* focus;  // "": the start view
+        std::vector<const char*> clearOf;
+    } cases[] = {
+        {"CameraTip", "", {"b1"}},
+        {"FocusTip", "", {"b1"}},
+        {"UnlockTip", "focus_lock", {"b1/Latch", "b1/Body/LatchPlate", "b1/Button", "b1/Body/ButtonBezel"}},
+        {"UnfocusTip", "focus_lock", {"b1/Latch", "b1/Body/LatchPlate", "b1/Button", "b1/Body/ButtonBezel"}},
+        {"UnfocusTip", "focus_button", {"b1/Button", "b1/Body/ButtonBezel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tip) + " " + c.focus);
+        open(0);
+        for (int i : {0, 1, 3, 4}) obj("UIButs").childAt(i)->setActive(true);
+        if (*c.focus) obj("b1").get<Level_1>()->FocusOnElement(&obj(std::string("b1/") + c.focus));
+        world.advance(5);
+        Object& tip = obj(std::string("GUI/TutBlock/") + c.tip);
+        tip.setActive(true);
+        if (std::string(c.tip) == "UnfocusTip") {
+            tips().CurrentFocus = "focus_button";  // placed as it shows
+            tip.setActive(false);
+            world.step();
+        }
+        ScreenRect plate = extent(tip);
+        // Its words lie on its plate, off the plate's rim.
+        ScreenRect back = obj(std::string("GUI/TutBlock/") + c.tip + "/" + c.tip + "0").get<UiRect>()->screenRect();
+        ScreenRect words = obj(std::string("GUI/TutBlock/") + c.tip + "/" + c.tip + "3").get<UiRect>()->screenRect();
+        EXPECT_GE(words.x - back.x, 6);
+        EXPECT_GE(words.y - back.y, 6);
+        EXPECT_GE(back.max().x - words.max().x, 6);
+        EXPECT_GE(back.max().y - words.max().y, 6);
+        EXPECT_GE(plate.x, 0);
+        EXPECT_GE(plate.y, 0);
+        EXPECT_LE(plate.max().x, W);
+        EXPECT_LE(plate.max().y, H);
+        float edge = std::min({plate.x, plate.y, W - plate.max().x, H - plate.max().y});
+        EXPECT_LE(edge, 16) << "away from the screen's edges";
+        for (const char* button : {"HintBut", "PauseBut", "SoundBut", "InvBut", "UnfocusBut"}) {
+            Object& b = obj(std::string("GUI/UIButs/") + button);
+            if (b.activeInHierarchy()) EXPECT_FALSE(overlap(plate, extent(b))) << button;
+        }
+        for (const char* part : c.clearOf) EXPECT_FALSE(overlap(plate, extent(obj(part)))) << part;
+    }
 }
 
 TEST_F(Tutorial, InventoryTipNeverAgainAfterThePin) {

@@ -164,6 +164,27 @@ TEST_F(Drawing, TheBoxChangeFadesThroughWhite) {
     EXPECT_LT(shareOfScreen([](Pixel p) { return p.white(); }), 0.1f);
 }
 
+// The pause panel comes over the open inventory: its title shows the same with the bar open
+// or gone, while the bar's slots reach into the title's rectangle.
+TEST_F(Drawing, ThePausePanelComesOverTheOpenInventory) {
+    start("ru", 1);
+    play(std::string(intoTheBox) + "tap ui:InvBut\nwait 1\ntap ui:PauseBut\nwait 1\n");
+    Object* title = world->find("GUI/PausePanel/PauseTitle");
+    Object* bar = world->find("GUI/Inventory/InvPanel");
+    ASSERT_TRUE(title && bar);
+    ScreenRect r = title->get<UiRect>()->screenRect();
+    ScreenRect slot = world->find("GUI/Inventory/InvPanel/Slot1")->get<UiRect>()->screenRect();
+    ASSERT_LT(slot.y, r.max().y) << "the slots do not reach the title";
+    capture();
+    std::vector<Pixel> withBar = pixelsIn(r);
+    bar->setActive(false);
+    capture();
+    std::vector<Pixel> withoutBar = pixelsIn(r);
+    int changed = 0;
+    for (std::size_t i = 0; i < withBar.size(); ++i) changed += withBar[i].distance(withoutBar[i]) > 12;
+    EXPECT_EQ(changed, 0) << "the open inventory is drawn over the pause panel's title";
+}
+
 // Box 9 whitens the screen itself before it completes: its complete panel comes over the white.
 TEST_F(Drawing, TheCompletePanelComesOverBoxNinesWhite) {
     start("en", 9);

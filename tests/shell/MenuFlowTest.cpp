@@ -130,6 +130,21 @@ TEST_F(MenuFlowTest, AfterTheLastBoxTheMenuOpensOnTheAboutPanel) {
     EXPECT_EQ(find("Menu/StartButton")->transform().position().x, 1280.f);
 }
 
+// Slid in, the main buttons stand a little in from the right edge, their labels centred on them.
+TEST_F(MenuFlowTest, TheMainButtonsStandClearOfTheRightEdge) {
+    open();
+    world->advance(2.5);
+    for (const char* name : {"StartButton", "SettingsButton", "MoreGamesButton", "ExitButton"}) {
+        SCOPED_TRACE(name);
+        ScreenRect button = get<UiRect>((std::string("Menu/") + name).c_str())->screenRect();
+        ScreenRect label = get<UiRect>((std::string("Menu/") + name + "/" + name + "Text").c_str())->screenRect();
+        EXPECT_LE(button.max().x, 1280 - 24);
+        EXPECT_GE(button.max().x, 1280 - 60);
+        EXPECT_NEAR(label.center().x, button.center().x, 0.5f);
+        EXPECT_NEAR(label.center().y, button.center().y, 0.5f);
+    }
+}
+
 TEST_F(MenuFlowTest, TheSoundSwitchStoresTheVolumeAndShowsItsLabel) {
     floats = {{"Audio", 0.5f}};
     open();
