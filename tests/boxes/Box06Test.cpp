@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Rigidbody.h"
 #include "engine/Sprite.h"
 #include "engine/UiImage.h"
@@ -222,6 +224,24 @@ TEST_F(Box06, PlainHairpinStartsTheFirstCode) {
     world.advance(4);
     EXPECT_EQ(hint(), 113);
     EXPECT_FLOAT_EQ(reelYaw(), 90);
+}
+
+// The plain hairpin, back in its slot after the first code, is picked out by a tap anywhere
+// along its drawn rod, from its head to its foot.
+TEST_F(Box06, TheHairpinInItsSlotAnswersAlongItsRod) {
+    solveFirstCode();
+    focus("b5_2/focus_switch");
+    world.step();
+    ASSERT_TRUE(pin().get<BoxCollider>()->enabled());
+    Object& rod = *pin().child("Model");
+    for (float along : {-0.45f, 0.f, 0.45f}) {
+        SCOPED_TRACE(along);
+        Vec3 at = rod.transform().transformPoint({0, along, 0});
+        Vec3 s = Camera::main(world)->worldToScreenPoint(at);
+        std::optional<RaycastHit> hit = world.physics().raycastFromScreen({s.x, s.y});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, &pin()) << hit->object->path();
+    }
 }
 
 TEST_F(Box06, MagnetisedHairpinKeepsItsSlotAndStartsTheSecondCode) {

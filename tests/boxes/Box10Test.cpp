@@ -12,6 +12,8 @@
 #include "engine/Camera.h"
 #include "engine/Light.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SphereCollider.h"
 #include "tests/boxshell/BoxScene.h"
@@ -137,6 +139,21 @@ TEST_F(Box10, ABatteryFocusWithAShortFocusListMovesTheCamera) {
     focus("BatHolder/focus_batteryL");
     focus("BatHolder/focus_batteryR");
     EXPECT_EQ(camera().CurrentFocus, "focus_batteryR");
+}
+
+// The lamp answers over all of its drawn gold rim, not only over the glass in its middle.
+TEST_F(Box10, ATapOnALampsRimLightsIt) {
+    focus("focus_front");
+    for (const char* name : {"RedGlow1", "VioletGlow2"}) {
+        SCOPED_TRACE(name);
+        Object& rim = *lamp(name).child("Socket");
+        Vec3 centre = rim.transform().position();
+        float radius = 0.5f * rim.get<MeshFilter>()->mesh->boundsSize.x;
+        Vec3 nearEdge = Camera::main(world)->worldToScreenPoint(centre + Vec3{0.9f * radius, 0, 0});
+        clickAt({nearEdge.x, nearEdge.y});
+        EXPECT_FALSE(lampTappable(name)) << "the tap missed the lamp";
+        EXPECT_NE(look(lamp(name)), "b6_lamp_off");
+    }
 }
 
 TEST_F(Box10, AWrongPairRefusesTapsUntilItGoesDark) {
