@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "engine/Light.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Physics.h"
+#include "engine/Transform.h"
 #include "tests/boxshell/BoxScene.h"
 
 namespace {
@@ -330,8 +333,28 @@ TEST_F(Box11, TheLooseDoorIsDraggedOpenTowardsItsLowerLimit) {
     EXPECT_TRUE(hinge.dOpened);
     EXPECT_TRUE(level().boxOpened);
     world.advance(1.5);
-    EXPECT_NEAR(door.transform().rotation().eulerAngles().z, 360 - 26, 0.05f);
+    EXPECT_NEAR(door.transform().localEulerAngles().z, 360 - 26, 0.05f);
     EXPECT_TRUE(colliderOn("b9/Melt_cube_Item"));
+}
+
+// The door turns on its upright hinge at the opening's edge: it stays upright, its hinge edge
+// stays put, and its free edge swings out towards the player.
+TEST_F(Box11, TheDoorSwingsOnItsHinge) {
+    Transform& panel = obj("b9/Door/Panel").transform();
+    auto edge = [&](float side) { return panel.transformPoint({side, 0, 0}); };
+    Vec3 hingeShut = edge(-0.5f), freeShut = edge(0.5f);
+    level().BoxPreOpen();
+    world.advance(0.5);
+    level().BoxOpen();
+    for (int i = 0; i < 4; ++i) {
+        world.advance(0.3);
+        Vec3 up = panel.rotation() * Vec3::up();
+        EXPECT_NEAR(std::abs(up.y), 1, 1e-3f) << "the door tilts as it turns";
+        EXPECT_LT((edge(-0.5f) - hingeShut).length(), 0.01f) << "the hinge edge moves";
+    }
+    Vec3 freeOpen = edge(0.5f);
+    EXPECT_LT(freeOpen.z, freeShut.z - 0.2f) << "the free edge does not swing out";
+    EXPECT_NEAR(freeOpen.y, freeShut.y, 0.01f);
 }
 
 TEST_F(Box11, TheHeldScannerPulsesAndRestsAtItsStartColour) {
