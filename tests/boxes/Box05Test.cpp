@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "boxes/stage12/box05/Level_5_1.h"
 #include "boxes/stage12/box05/NixieScript.h"
@@ -11,6 +16,8 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
+#include "localization/LanguageManager.h"
 #include "tests/boxshell/BoxScene.h"
 
 namespace {
@@ -66,6 +73,57 @@ TEST_F(Box05, SocketsFollowTheirCompassLabels) {
     const auto& labels = Level_5_1::socketLabels.names;
     ASSERT_EQ(level().nodesObj.size(), labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(level().nodesObj[i]->name(), "raz" + labels[i]);
+}
+
+std::vector<char32_t> codePoints(const std::string& utf8) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned char lead = utf8[i];
+        int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0xff >> (length + 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3f);
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+// The socket ring and the two compass clues are lettered in the language the hints name the
+// directions in: the labels of the three sockets the hint sends the electrodes to, and no
+// letter of another script.
+TEST_F(Box05, TheCompassIsLetteredInTheGamesLanguage) {
+    const struct {
+        Varnel::Language language;
+        std::vector<std::string> southWestEastNorth;
+        bool (*ofScript)(char32_t);
+    } cases[] = {
+        {Varnel::Language::English, {"SW", "E", "N"}, [](char32_t c) { return c < 0x80; }},
+        {Varnel::Language::Russian, {"ЮЗ", "В", "С"}, [](char32_t c) { return c >= 0x400 && c < 0x500; }},
+        {Varnel::Language::Chinese, {"西南", "东", "北"}, [](char32_t c) { return c >= 0x4e00 && c < 0xa000; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        Varnel::LanguageManager::setCurrentLang(world, c.language);
+        world.step();
+        for (const char* path : {"b5_1/Body/Rose", "b5_1/sw_dir_hint/Clue", "b5_1/n_dir_hint/Clue"}) {
+            SCOPED_TRACE(path);
+            const Sprite* sprite = obj(path).get<SpriteRenderer>()->sprite;
+            ASSERT_TRUE(sprite);
+            Texture* picture = world.assets().get<Texture>(sprite->texture);
+            ASSERT_TRUE(picture);
+            const nlohmann::json paint = nlohmann::json::parse(picture->paint);
+            std::vector<std::string> texts;
+            for (const auto& stroke : paint.at("strokes"))
+                if (stroke.contains("text")) texts.push_back(stroke.at("text").get<std::string>());
+            ASSERT_FALSE(texts.empty()) << sprite->texture;
+            for (const std::string& text : texts) {
+                for (char32_t letter : codePoints(text)) EXPECT_TRUE(c.ofScript(letter)) << text;
+            }
+            if (std::string(path) != "b5_1/Body/Rose") continue;
+            for (const std::string& label : c.southWestEastNorth)
+                EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+        }
+    }
 }
 
 TEST_F(Box05, FocusTable) {
