@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "engine/Disintegration.h"
 #include "engine/Input.h"
 #include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -208,6 +211,33 @@ TEST_F(Box13, TheCodeOpensPageOne) {
     touch(3);
     EXPECT_EQ(level().num, 9);
     EXPECT_FALSE(level().animBut);
+}
+
+// The open first leaf's shadow lies on the case's top, behind the standing leaf, not in the air
+// beside the case.
+TEST_F(Box13, TheFirstLeafsShadowLiesOnTheCase) {
+    enterCode();
+    world.advance(4);
+    auto corners = [](Object& o) {
+        const Mesh& mesh = *o.get<MeshFilter>()->mesh;
+        std::vector<Vec3> out;
+        for (int i = 0; i < 8; ++i)
+            out.push_back(o.transform().transformPoint(
+                mesh.boundsCenter + Vec3{(i & 1 ? 0.5f : -0.5f) * mesh.boundsSize.x, (i & 2 ? 0.5f : -0.5f) * mesh.boundsSize.y,
+                                         (i & 4 ? 0.5f : -0.5f) * mesh.boundsSize.z}));
+        return out;
+    };
+    Vec3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
+    for (Vec3 c : corners(obj("b11/Body/Case")))
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], c[k]);
+            high[k] = std::max(high[k], c[k]);
+        }
+    for (Vec3 c : corners(obj("b11/Top/FirstPageShadow"))) {
+        EXPECT_TRUE(c.x >= low.x && c.x <= high.x && c.z >= low.z && c.z <= high.z)
+            << "shadow corner " << c.x << ", " << c.z << " beyond the case's top";
+        EXPECT_NEAR(c.y, high.y, 0.02f);
+    }
 }
 
 TEST_F(Box13, SensorSteps) {

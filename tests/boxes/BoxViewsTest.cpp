@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "boxes/stage34/box13/Level_11.h"
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -12,7 +15,9 @@
 #include "engine/MeshFilter.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
+#include "localization/LanguageManager.h"
 #include "tests/boxshell/BoxScene.h"
 
 namespace {
@@ -45,7 +50,7 @@ std::string describe(const Area& a) {
 }
 
 // A box view as the player has it: focused, with the inventory open for a drop.
-class FocusViews : public BoxScene {
+class BoxViews : public BoxScene {
 protected:
     void focus(const std::string& root, const std::string& point) {
         obj(root).sendMessage("FocusOnElement", &obj(root + "/" + point));
@@ -80,6 +85,30 @@ protected:
             }
         }
         return area;
+    }
+
+    // Every text painted into the pictures of the sprites of `o` and its children stands at
+    // least `pixels` tall on the screen (its capital height, 0.73 of its size).
+    void expectLetteringAtLeast(Object& o, float pixels) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* renderer = o.get<SpriteRenderer>(); renderer && renderer->sprite) {
+            const Sprite& sprite = *renderer->sprite;
+            const nlohmann::json paint = nlohmann::json::parse(world.assets().get<Texture>(sprite.texture)->paint);
+            Vec2 size = sprite.boundsSize();
+            float across = paint.at("size").at(0), high = paint.at("size").at(1);
+            const Camera* camera = Camera::main(world);
+            for (const auto& stroke : paint.at("strokes")) {
+                if (!stroke.contains("text")) continue;
+                float x = stroke.at("at").at(0), y = stroke.at("at").at(1), em = stroke.at("size");
+                Vec3 middle{(x / across - 0.5f) * size.x, (0.5f - y / high) * size.y, 0};
+                Vec3 half{0, 0.5f * 0.73f * em / high * size.y, 0};
+                Vec3 a = camera->worldToScreenPoint(o.transform().transformPoint(middle - half));
+                Vec3 b = camera->worldToScreenPoint(o.transform().transformPoint(middle + half));
+                float shown = Vec2::distance({a.x, a.y}, {b.x, b.y});
+                EXPECT_GE(shown, pixels) << o.path() << ": " << stroke.at("text").get<std::string>();
+            }
+        }
+        for (Object* child : o.children()) expectLetteringAtLeast(*child, pixels);
     }
 
 private:
@@ -118,7 +147,7 @@ struct ClearView {
 
 // In the view where a step is worked, what it needs stands on the screen, clear of the open
 // inventory (items are dragged from it) and of the zoom-out button.
-TEST_F(FocusViews, StepsStandClearOfTheOpenBarAndTheZoomOutButton) {
+TEST_F(BoxViews, StepsStandClearOfTheOpenBarAndTheZoomOutButton) {
     const ClearView views[] = {
         {4, "b5", "focus_up", {"Compass", "magnet_area"}},
         // The magnet slid to the far corner beside the compass, where the needle swings onto its mark.
@@ -152,6 +181,37 @@ TEST_F(FocusViews, StepsStandClearOfTheOpenBarAndTheZoomOutButton) {
             EXPECT_FALSE(shown.meets(zoom, clearance)) << target << " " << describe(shown) << " under the zoom-out button "
                                             << describe(zoom);
         }
+    }
+}
+
+// Unfocused, each box fills a good part of the screen, as the player first sees it.
+TEST_F(BoxViews, EachBoxFillsItsStartView) {
+    const char* roots[] = {"b1", "b2", "b3", "b4", "b5", "b5_1", "b5_2", "b7", "b8", "b8_1", "b6", "b9", "b10", "b11"};
+    for (int box = 0; box < 14; ++box) {
+        SCOPED_TRACE(roots[box]);
+        open(box);
+        world.advance(1);
+        Area shown = shownArea(obj(roots[box]));
+        EXPECT_GE(shown.right - shown.left, 220) << describe(shown);
+        EXPECT_GE(shown.top - shown.bottom, 200) << describe(shown);
+    }
+}
+
+// The last box's clues, the planets' names and the code on their plates, read in its start
+// view, and the digits of its code pad in the pad's focus, in every language: each letter's
+// height, as painted in its picture, projected to the screen.
+TEST_F(BoxViews, TheLastBoxsLetteringReadsLargeEnough) {
+    const float smallest = 18;  // pixels
+    for (Varnel::Language language : {Varnel::Language::English, Varnel::Language::Russian, Varnel::Language::Chinese}) {
+        SCOPED_TRACE(int(language));
+        open(13);
+        Varnel::LanguageManager::setCurrentLang(world, language);
+        obj("b11").get<Level_11>()->start();
+        world.advance(1);
+        for (int k = 0; k < 3; ++k) expectLetteringAtLeast(obj("b11/Planets/planet_" + std::to_string(k)), smallest);
+        obj("b11/PadSide/MainPad").setActive(true);
+        focus("b11", "PadSide/focus_sens");
+        expectLetteringAtLeast(obj("b11/PadSide/MainPad"), smallest);
     }
 }
 
