@@ -162,6 +162,21 @@ TEST_F(BoxViews, StepsStandClearOfTheOpenBarAndTheZoomOutButton) {
         {5, "b5_1", "focus_up", {"Body/Rose", "Sockets/razN", "Sockets/razS", "Sockets/razE", "Sockets/razW"}},
         {6, "b5_2", "focus_buts", {"Lamp", "Keypad"}},
         {9, "b8_1", "focus_top", {"Stone_Slot", "TopPyramide/FlipTop"}},
+        // Where every box takes its drops.
+        {1, "b2", "focus_handle", {"handle_keeper"}},
+        {2, "b3", "focus_lock", {"LockHolder/Disc"}},
+        {3, "b4", "focus_hex", {"Bolt"}},
+        {6, "b5_2", "focus_switch", {"shp_Slot"}},
+        {6, "b5_2", "focus_mag", {"Magnetiz/Mag_Slot"}, [](World& w) { w.findAny("b5_2/Magnetiz/Mag_Slot")->setActive(true); }},
+        {8, "b8", "focus_scarab", {"Scarab/ra_slot"}},
+        {9, "b8_1", "focus_earth", {"GroundDoorway"}},
+        {9, "b8_1", "focus_fire", {"Oil"}},
+        {9, "b8_1", "focus_water", {"WaterDoorway"}},
+        {11, "b9", "focus_h2", {"hint2_col"}},
+        {12, "b10", "focus_bat_slot", {"bat_slot"}},
+        {13, "b11", "PadSide/focus_sens", {"PadSide/pad_slot"}},
+        {13, "b11", "Melter/focus_round_slot", {"Melter/MainMelt"}},
+        {13, "b11", "Top/focus_key", {"Top/KeySlot"}},
     };
     const float clearance = 12;
     for (const ClearView& view : views) {
