@@ -2,12 +2,15 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "boxes/stage12/box05/Level_5_1.h"
 #include "boxes/stage34/box13/Level_11.h"
+#include "engine/BoxCollider.h"
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -196,6 +199,28 @@ TEST_F(BoxViews, StepsStandClearOfTheOpenBarAndTheZoomOutButton) {
             EXPECT_FALSE(shown.meets(zoom, clearance)) << target << " " << describe(shown) << " under the zoom-out button "
                                             << describe(zoom);
         }
+    }
+}
+
+// Box 5's second code, shown once the beams are lit, is read from the tube board with nothing
+// of the lit ring drawn across it: no beam and no electrode standing in its socket.
+TEST_F(BoxViews, BoxFivesSecondCodeIsClearOfTheBeamsAndElectrodes) {
+    open(5);
+    world.step();
+    Level_5_1& level = *obj("b5_1").get<Level_5_1>();
+    for (auto [item, socket] : {std::pair{"e_red_Item", "razSW"}, {"e_green_Item", "razE"}, {"e_blue_Item", "razN"}}) {
+        inventory().PutItemToInventory(item, false);
+        level.DraggedToSlot = obj(std::string("b5_1/Sockets/") + socket).get<BoxCollider>();
+        level.CheckItemAndSlot(item);
+    }
+    world.advance(2);
+    ASSERT_TRUE(obj("b5_1/CodePlate2").activeSelf());
+    focus("b5_1", "focus_right");
+    Area code = shownArea(obj("b5_1/CodePlate2"));
+    for (const char* part : {"LightBeams/beam_green_red", "LightBeams/beam_blue_red", "LightBeams/beam_all", "e_red_Item",
+                             "e_green_Item", "e_blue_Item"}) {
+        Area shown = shownArea(obj(std::string("b5_1/") + part));
+        EXPECT_FALSE(shown.meets(code, 0)) << part << " " << describe(shown) << " across the code " << describe(code);
     }
 }
 
