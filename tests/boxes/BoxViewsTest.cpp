@@ -177,7 +177,11 @@ TEST_F(BoxViews, StepsStandClearOfTheOpenBarAndTheZoomOutButton) {
         {9, "b8_1", "focus_water", {"WaterDoorway"}},
         {11, "b9", "focus_h2", {"hint2_col"}},
         {12, "b10", "focus_bat_slot", {"bat_slot"}},
-        {13, "b11", "PadSide/focus_sens", {"PadSide/pad_slot"}},
+        {13, "b11", "PadSide/focus_sens", {"PadSide/pad_slot", "PadSide/MainPad", "PadSide/Mixer", "PadSide/HoloBut"},
+         [](World& w) {
+             w.findAny("b11/PadSide/MainPad")->setActive(true);
+             w.findAny("b11/PadSide/HoloBut")->setActive(true);
+         }},
         {13, "b11", "Melter/focus_round_slot", {"Melter/MainMelt"}},
         {13, "b11", "Top/focus_key", {"Top/KeySlot"}},
     };
