@@ -208,6 +208,8 @@ bool Input::getButtonUp(std::string_view button) const {
 float Input::getAxis(std::string_view axis) const {
     if (axis == "Mouse X") return mouseDelta_.x * 0.1f;
     if (axis == "Mouse Y") return mouseDelta_.y * 0.1f;
+    if (axis == "Pointer X") return mouseDelta_.x;
+    if (axis == "Pointer Y") return mouseDelta_.y;
     if (axis == "Mouse ScrollWheel") return wheel_;
     return 0;
 }

@@ -66,7 +66,8 @@ public:
     bool getButton(std::string_view button) const;
     bool getButtonDown(std::string_view button) const;
     bool getButtonUp(std::string_view button) const;
-    // "Mouse X", "Mouse Y": pointer movement this frame in pixels x 0.1; "Mouse ScrollWheel".
+    // "Mouse X", "Mouse Y": pointer movement this frame in pixels x 0.1; "Pointer X", "Pointer Y":
+    // the same in whole pixels, as a finger's movement is read; "Mouse ScrollWheel".
     float getAxis(std::string_view axis) const;
 
     // ---- gyroscope

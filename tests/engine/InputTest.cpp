@@ -63,6 +63,8 @@ TEST_F(InputTest, ThePrimaryTouchIsReportedAsTheMouse) {
     EXPECT_EQ(input.mousePosition(), (Vec2{230, 140}));
     EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 3);
     EXPECT_FLOAT_EQ(input.getAxis("Mouse Y"), -1);
+    EXPECT_FLOAT_EQ(input.getAxis("Pointer X"), 30);
+    EXPECT_FLOAT_EQ(input.getAxis("Pointer Y"), -10);
 
     input.injectTouch(0, TouchPhase::Ended, {230, 140});
     world.step();
