@@ -37,6 +37,7 @@ struct Game {
     double cssWidth = 1, cssHeight = 1;  // and its size on the page
     double frameMs = 0;         // time spent in frames since the figures were last read
     int frames = 0;
+    bool drawn = false;  // the first frame is on the page
 };
 Game game;
 
@@ -49,7 +50,13 @@ std::string browserLanguage() {
 // The store's folder lives in memory; each write is copied to IndexedDB at once, so a tab
 // closed right after a write keeps it.
 void keepStore() {
-    EM_ASM({ FS.syncfs(false, function(err) { if (err) console.warn("store not kept: " + err); }); });
+    EM_ASM({
+        FS.syncfs(false, function(err) {
+            if (!err) return;
+            console.warn("store not kept: " + err);
+            boxworkStorageLost();
+        });
+    });
 }
 
 void openLink(const std::string& url) {
@@ -137,7 +144,11 @@ EM_BOOL frame(double now, void*) {
         EM_ASM({ boxworkQuit(); });
         return EM_FALSE;
     }
-    if (game.renderer) game.renderer->draw(*game.world, game.width, game.height);
+    if (game.renderer) {
+        game.renderer->draw(*game.world, game.width, game.height);
+        if (!game.drawn) EM_ASM({ boxworkDrawn(); });
+        game.drawn = true;
+    }
     game.frameMs += emscripten_get_now() - began;
     ++game.frames;
     return EM_TRUE;
@@ -160,7 +171,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void boxworkStart() {
     game.clock = std::make_unique<FrameClock>(world);
     game.sound = std::make_unique<WebAudioSink>(world);
     if (openGl()) game.renderer = std::make_unique<Renderer>(config.dataDir, game.reports);
-    else world.log().write("no WebGL 2: nothing is drawn");
+    else EM_ASM({ boxworkNoWebGl(); });
     fitCanvas();
     listen();
     if (!world.openScene("MainMenu")) return;
@@ -234,7 +245,10 @@ int main() {
         FS.mkdir("/save");
         FS.mount(IDBFS, {}, "/save");
         FS.syncfs(true, function(err) {
-            if (err) console.warn("store not read: " + err);
+            if (err) {
+                console.warn("store not read: " + err);
+                boxworkStorageLost();
+            }
             ccall("boxworkStart", null, [], []);
         });
     });

@@ -28,4 +28,20 @@ target_link_options(boxwork_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_RUNTIME_METHODS=ccall
   -sENVIRONMENT=web)
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The page's icons, painted from the menu's box face by a build of the painter run in Node.
+add_executable(boxwork_icons web/icons/main.cpp)
+target_link_libraries(boxwork_icons PRIVATE paint)
+target_link_options(boxwork_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sWASM_ASYNC_COMPILATION=0)
+set(WEB_ICONS ${CMAKE_BINARY_DIR}/icon-32.png ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png)
+add_custom_command(OUTPUT ${WEB_ICONS}
+  COMMAND node ${CMAKE_BINARY_DIR}/boxwork_icons.js ${CMAKE_SOURCE_DIR}/data/pictures/menuBox.json ${CMAKE_BINARY_DIR} 32 192 512
+  DEPENDS boxwork_icons ${CMAKE_SOURCE_DIR}/data/pictures/menuBox.json)
+# The served folder: the page and its service worker stamped with the build, the files
+# precompressed.
+set(WEB_PAGE_SOURCES index.html sw.js manifest.webmanifest pack.py)
+list(TRANSFORM WEB_PAGE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/sw.js
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/pack.py ${CMAKE_SOURCE_DIR}/web ${CMAKE_BINARY_DIR}
+  DEPENDS boxwork_web ${WEB_ICONS} ${WEB_PAGE_SOURCES})
+add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/sw.js)

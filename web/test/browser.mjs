@@ -1,23 +1,21 @@
 // Opens the browser build in headless Chromium (software WebGL) and hands back a page to drive.
-import http from "node:http";
-import fs from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
 import path from "node:path";
-import { execFileSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
-
-// Serves the built folder on a free loopback port.
-export function serve(folder) {
-  const server = http.createServer((req, res) => {
-    const name = path.join(folder, decodeURIComponent(new URL(req.url, "http://x").pathname));
-    const file = name.endsWith("/") ? path.join(name, "index.html") : name;
-    if (!file.startsWith(folder) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
+// Serves the built folder on a loopback port (a free one unless given), through the server
+// scripts/web runs.
+export function serve(folder, port = 0) {
+  const script = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "serve.py");
+  const child = spawn("python3", [script, folder, "127.0.0.1", String(port)], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    child.on("error", reject);
+    child.stdout.once("data", (line) => {
+      const url = String(line).match(/http:\/\/\S+/)[0];
+      resolve({ url, close: () => child.kill() });
+    });
   });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 function chromiumPath() {
@@ -25,11 +23,13 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
 }
 
-export async function launch(width, height) {
+// `extra`: more of Chromium's switches, in place of the ones here of the same name.
+export async function launch(width, height, extra = []) {
+  const given = new Set(extra.map((a) => a.split("=")[0]));
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--no-first-run", "--disable-quic", "--autoplay-policy=no-user-gesture-required",
-                `--window-size=${width},${height}`];
+                `--window-size=${width},${height}`].filter((a) => !given.has(a.split("=")[0])).concat(extra);
   // Chromium refuses to start as root inside its sandbox.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,

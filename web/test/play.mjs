@@ -1,11 +1,12 @@
 // The browser build, played as on a phone: the menu drawn, a touch on the start button, box 0
 // solved by touches from its walkthrough, and the stored box kept across a reload.
-// usage: node play.mjs BUILD_DIR WALKTHROUGH
+// usage: node play.mjs BUILD_DIR
 import fs from "node:fs";
 import path from "node:path";
 import { serve, launch } from "./browser.mjs";
 
-const [folder, walkthrough] = process.argv.slice(2).map((p) => path.resolve(p));
+const folder = path.resolve(process.argv[2]);
+const walkthrough = new URL("../../boxes/stage12/box00/box00.play", import.meta.url);
 const width = 1280, height = 720;  // the size the walkthroughs were written for
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let failures = 0, passes = 0;
@@ -18,7 +19,7 @@ const server = await serve(folder);
 const browser = await launch(width, height);
 const page = await browser.newPage();
 page.on("pageerror", (e) => console.log("page error: " + e.message));
-const url = `http://127.0.0.1:${server.address().port}/`;
+const url = server.url;
 
 async function open() {
   await page.goto(url);
@@ -41,6 +42,12 @@ const touch = (type, pts) => cdp.send("Input.dispatchTouchEvent",
 // The engine takes one change of a finger a frame, so presses sent at once still come a frame
 // apart: a double tap does not depend on how fast this machine answers.
 async function tap(p) { await touch("touchStart", [p]); await touch("touchEnd", []); }
+// Two taps at a person's pace (holds of 70 ms, 120 ms between), sent at their times: waiting on
+// the browser's answer to each touch would stretch the pauses on a busy machine.
+function doubleTap(p) {
+  const at = (ms, type, pts) => new Promise((r) => setTimeout(() => touch(type, pts).then(r, r), ms));
+  return Promise.all([at(0, "touchStart", [p]), at(70, "touchEnd", []), at(190, "touchStart", [p]), at(260, "touchEnd", [])]);
+}
 const gameTime = () => page.evaluate(() => Module.ccall("boxworkTime", "number", [], []));
 // Waits until the game has played that much of its own time.
 async function waitGame(seconds) {
@@ -69,7 +76,7 @@ async function play(lines, measureAfter, what) {
     if (w[0] === "wait") await waitGame(Number(w[1]));
     else if (w[0] === "frames") await waitGame(Number(w[1]) / 64);
     else if (w[0] === "tap") await tap(await point(w[1]));
-    else if (w[0] === "doubletap") { const p = await point(w[1]); await tap(p); await tap(p); }
+    else if (w[0] === "doubletap") await doubleTap(await point(w[1]));
     else if (w[0] === "back") await page.evaluate(() => history.back());
     else if (w[0] === "drag") await drag(await point(w[1]), Number(w[2]), Number(w[3]), Number(w[4] || 0.3));
     else if (w[0] === "expect") {
