@@ -10,6 +10,7 @@ int FrameClock::advanceTo(double seconds) {
     }
     int stepped = 0;
     while (seconds >= nextFrame_ && stepped < maxFrames_ && !world_.app().quitRequested() && !world_.sceneError()) {
+        if (beforeStep_) beforeStep_(nextFrame_);
         world_.step();
         nextFrame_ += world_.config().fixedDelta;
         ++stepped;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "engine/PlayScript.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "frontend/FrameBudget.h"
 #include "frontend/FrameClock.h"
 #include "render/Gl.h"
 #include "frontend/InputFeed.h"
@@ -30,9 +33,15 @@ struct Game {
     std::unique_ptr<World> world;
     std::unique_ptr<InputFeed> feed;
     std::unique_ptr<FrameClock> clock;
+    // The page's events, each with the time it happened (ms on the page's clock), waiting for
+    // the game frame of that time.
+    std::deque<std::pair<double, std::function<void()>>> input;
     DrawReports reports{stderr};
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WebAudioSink> sound;
+    FrameBudget budget;
+    std::string dataDir;
+    bool contextLost = false;  // the browser took the GL context away: nothing steps or draws
     int width = 0, height = 0;  // the canvas's drawing buffer, in device pixels
     double cssWidth = 1, cssHeight = 1;  // and its size on the page
     double frameMs = 0;         // time spent in frames since the figures were last read
@@ -63,11 +72,12 @@ void openLink(const std::string& url) {
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
 }
 
-// The canvas fills the page; its drawing buffer follows the page's size and pixel ratio.
+// The canvas fills the page; its drawing buffer follows the page's size, at the pixel ratio the
+// frame budget allows.
 void fitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = game.budget.ratio(emscripten_get_device_pixel_ratio());
     int width = int(cssWidth * ratio + 0.5), height = int(cssHeight * ratio + 0.5);
     if (width <= 0 || height <= 0 || (width == game.width && height == game.height)) return;
     emscripten_set_canvas_element_size(kCanvas, width, height);
@@ -76,6 +86,23 @@ void fitCanvas() {
     game.cssWidth = cssWidth;
     game.cssHeight = cssHeight;
     game.feed->resize(int(cssWidth), int(cssHeight));
+}
+
+// An event reaches the game in the frame due at its own time. A redraw steps two or three frames
+// on a slow phone: given all to the first of them, a double tap's two releases could stand a
+// whole redraw further apart than the finger made them.
+void atTimeOf(double eventMs, std::function<void()> deliver) { game.input.emplace_back(eventMs, std::move(deliver)); }
+
+void deliverInputUpTo(double seconds) {
+    while (!game.input.empty() && game.input.front().first <= seconds * 1000) {
+        game.input.front().second();
+        game.input.pop_front();
+    }
+}
+
+void startClock() {
+    game.clock = std::make_unique<FrameClock>(*game.world);
+    game.clock->setBeforeStep(deliverInputUpTo);
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
@@ -87,41 +114,34 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        game.feed->finger(t.identifier, phase, float(t.targetX / cssWidth), float(t.targetY / cssHeight));
+        float fx = float(t.targetX / cssWidth), fy = float(t.targetY / cssHeight);
+        atTimeOf(e->timestamp, [id = t.identifier, phase, fx, fy] { game.feed->finger(id, phase, fx, fy); });
     }
     return EM_TRUE;  // no mouse events made up from the touch: the engine reports touches as the mouse
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     float x = float(e->targetX), y = float(e->targetY);
-    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) game.feed->mouseMove(x, y);
-    else game.feed->mouseButton(e->button, type == EMSCRIPTEN_EVENT_MOUSEDOWN, x, y);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) atTimeOf(e->timestamp, [x, y] { game.feed->mouseMove(x, y); });
+    else
+        atTimeOf(e->timestamp, [button = e->button, down = type == EMSCRIPTEN_EVENT_MOUSEDOWN, x, y] {
+            game.feed->mouseButton(button, down, x, y);
+        });
     return EM_TRUE;
 }
 
 EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void*) {
-    game.feed->wheel(e->deltaY < 0 ? 1.0f : e->deltaY > 0 ? -1.0f : 0.0f);
+    float notches = e->deltaY < 0 ? 1.0f : e->deltaY > 0 ? -1.0f : 0.0f;
+    atTimeOf(e->mouse.timestamp, [notches] { game.feed->wheel(notches); });
     return EM_TRUE;
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
     const char* name = engineKeyName(e->key);
     if (!name) return EM_FALSE;
-    if (!e->repeat) game.feed->key(name, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    if (!e->repeat)
+        atTimeOf(e->timestamp, [name, down = type == EMSCRIPTEN_EVENT_KEYDOWN] { game.feed->key(name, down); });
     return EM_TRUE;
-}
-
-void listen() {
-    emscripten_set_touchstart_callback(kCanvas, nullptr, true, onTouch);
-    emscripten_set_touchmove_callback(kCanvas, nullptr, true, onTouch);
-    emscripten_set_touchend_callback(kCanvas, nullptr, true, onTouch);
-    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, onTouch);
-    emscripten_set_mousedown_callback(kCanvas, nullptr, true, onMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onMouse);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, true, onMouse);
-    emscripten_set_wheel_callback(kCanvas, nullptr, true, onWheel);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onKey);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onKey);
 }
 
 bool openGl() {
@@ -136,8 +156,43 @@ bool openGl() {
     return true;
 }
 
+// A lost context takes every texture, buffer and shader with it: the drawing goes with it (its
+// deletes are no-ops now), and the game's clock stands until the browser gives a context back.
+EM_BOOL onContextLost(int, const void*, void*) {
+    game.renderer.reset();
+    game.contextLost = true;
+    return EM_TRUE;  // asks the browser for it back
+}
+
+// Back again: the drawing made anew, as at the start (a new context record, so that its
+// extensions are on again), and play going on from where it stood.
+EM_BOOL onContextRestored(int, const void*, void*) {
+    if (!openGl()) return EM_TRUE;
+    game.renderer = std::make_unique<Renderer>(game.dataDir, game.reports);
+    startClock();
+    game.contextLost = false;
+    return EM_TRUE;
+}
+
+void listen() {
+    emscripten_set_touchstart_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, onTouch);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, true, onMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onMouse);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, true, onMouse);
+    emscripten_set_wheel_callback(kCanvas, nullptr, true, onWheel);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, onKey);
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, true, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, true, onContextRestored);
+}
+
 EM_BOOL frame(double now, void*) {
+    if (game.contextLost) return EM_TRUE;
     double began = emscripten_get_now();
+    game.budget.shown(now, emscripten_get_device_pixel_ratio());
     fitCanvas();
     game.clock->advanceTo(now / 1000.0);
     if (game.world->app().quitRequested()) {
@@ -161,6 +216,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void boxworkStart() {
     config.dataDir = "/data";
     config.saveDir = "/save";
     config.language = browserLanguage();
+    game.dataDir = config.dataDir;
     registerGameComponents();
     game.world = std::make_unique<World>(config);
     World& world = *game.world;
@@ -168,7 +224,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void boxworkStart() {
     world.store().setOnWritten(keepStore);
     world.app().setLinkOpener(openLink);
     game.feed = std::make_unique<InputFeed>(world);
-    game.clock = std::make_unique<FrameClock>(world);
+    startClock();
     game.sound = std::make_unique<WebAudioSink>(world);
     if (openGl()) game.renderer = std::make_unique<Renderer>(config.dataDir, game.reports);
     else EM_ASM({ boxworkNoWebGl(); });
@@ -181,8 +237,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void boxworkStart() {
 
 // The browser's back button: one press of the back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void boxworkBack() {
-    game.feed->key("escape", true);
-    game.feed->key("escape", false);
+    atTimeOf(emscripten_get_now(), [] {
+        game.feed->key("escape", true);
+        game.feed->key("escape", false);
+    });
 }
 
 // For the page's tests: a play-script line run against the live game ("" when it holds, else

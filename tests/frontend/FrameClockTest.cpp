@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/World.h"
 #include "frontend/FrameClock.h"
 
@@ -30,6 +32,22 @@ TEST(FrameClockTest, StepsTheFramesDueAtMostAFewPerRedrawAndLetsAStallGo) {
         frames += r.stepped;
         EXPECT_EQ(world.frameCount(), frames);
     }
+}
+
+// A redraw that steps three frames tells each one's own due time, so that an event of a time
+// between two of them can reach the later one rather than the first of the redraw.
+TEST(FrameClockTest, TellsEachStepTheTimeItIsDueAt) {
+    World world;
+    FrameClock clock(world, 4);
+    const double frame = world.config().fixedDelta;
+    std::vector<double> due;
+    clock.setBeforeStep([&](double seconds) { due.push_back(seconds / frame); });
+    clock.advanceTo(10 * frame);
+    clock.advanceTo(12.5 * frame);
+    ASSERT_EQ(due.size(), 3u);
+    EXPECT_NEAR(due[0], 10, 1e-9);
+    EXPECT_NEAR(due[1], 11, 1e-9);
+    EXPECT_NEAR(due[2], 12, 1e-9);
 }
 
 }  // namespace

@@ -46,8 +46,14 @@ function fingerAt(steps) {
   }, ms))));
 }
 const between = (low, high) => low + Math.random() * (high - low);
+// Holds of 50-100 ms and gaps of 80-200 ms, their releases at most 260 ms apart: the game takes
+// releases 0.3 s apart as two taps, and a frame's step (1/64 s) stands between a touch and its
+// frame.
 function humanDoubleTap(p) {
-  const hold1 = between(50, 100), gap = between(80, 200), hold2 = between(50, 100);
+  let hold1, gap, hold2;
+  do {
+    hold1 = between(50, 100), gap = between(80, 200), hold2 = between(50, 100);
+  } while (gap + hold2 > 260);
   return fingerAt([[0, "touchStart", p], [hold1, "touchEnd"], [hold1 + gap, "touchStart", p],
                    [hold1 + gap + hold2, "touchEnd"]]).then(() => `${hold1.toFixed(0)}/${gap.toFixed(0)}/${hold2.toFixed(0)} ms`);
 }
