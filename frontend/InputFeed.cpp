@@ -16,11 +16,48 @@ Vec2 InputFeed::toScreen(float x, float y) const {
         .toScreen(x, float(windowHeight_) - y);
 }
 
-void InputFeed::mouseMove(float x, float y) { world_.input().injectMouseMove(toScreen(x, y)); }
+void InputFeed::mouseMove(float x, float y) {
+    if (leftFingerDown_) {
+        mouseFinger(leftFinger, TouchPhase::Moved, x, y);
+    } else if (right_ == RightFinger::Following) {
+        rightX_ = x;
+        rightY_ = y;
+        mouseFinger(rightFinger, TouchPhase::Moved, x, y);
+    } else {
+        world_.input().injectMouseMove(toScreen(x, y));
+    }
+}
 
 void InputFeed::mouseButton(int button, bool down, float x, float y) {
+    if (button == 1) {
+        if (leftIsMouse_) return;  // the left button is working as the mouse
+        if (down && right_ == RightFinger::Up) {
+            right_ = RightFinger::Following;
+            rightX_ = x;
+            rightY_ = y;
+            mouseFinger(rightFinger, TouchPhase::Began, x, y);
+        } else if (down) {
+            right_ = RightFinger::Up;
+            mouseFinger(rightFinger, TouchPhase::Ended, rightX_, rightY_);
+        } else if (right_ == RightFinger::Following) {
+            right_ = RightFinger::Left;
+        }
+        return;
+    }
+    if (button == 0 && !leftIsMouse_ && (right_ != RightFinger::Up || leftFingerDown_)) {
+        if (down == leftFingerDown_) return;
+        leftFingerDown_ = down;
+        if (right_ == RightFinger::Following) right_ = RightFinger::Left;
+        mouseFinger(leftFinger, down ? TouchPhase::Began : TouchPhase::Ended, x, y);
+        return;
+    }
+    if (button == 0) leftIsMouse_ = down;
     world_.input().injectMouseMove(toScreen(x, y));
     world_.input().injectMouseButton(button, down);
+}
+
+void InputFeed::mouseFinger(std::int64_t which, TouchPhase phase, float x, float y) {
+    finger(which, phase, x / float(windowWidth_), y / float(windowHeight_));
 }
 
 // A notch of the wheel is a tenth on the engine's scroll axis.
