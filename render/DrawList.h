@@ -20,6 +20,8 @@ struct DrawList {
         const Picture* texture;  // the pixels sampled; null for plain white
         bool blend;
         int first, count;
+        bool additive = false;   // blended by adding its light to what is behind: a glow
+        bool overScene = false;  // drawn over the world whatever is nearer, with no depth test
     };
     // A light as the shader takes it: place (w 0: a direction the light shines along; 1: a
     // point), colour times intensity, and its range in `colour.a`.

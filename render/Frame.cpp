@@ -37,6 +37,7 @@ const Color plainMaterial{0.75f, 0.75f, 0.75f, 1};
 const Color inkColour{0.08f, 0.08f, 0.08f, 1};
 constexpr float textMeshEm = 0.08f;    // world height of 3D text at scale 1
 constexpr int textMeshPixels = 48;     // rasterised at this size
+constexpr int overlayQueue = 4000;     // and later: drawn over the world, nearer things or not
 const float fullUv[4] = {0, 1, 1, 0};  // u0, v0 (bottom), u1, v1 (top): pictures are stored top row first
 
 enum Kind { MeshPartKind, SpriteKind, TextMeshKind, LineKind, ParticleKind };
@@ -148,12 +149,13 @@ void Frame::push(const DrawList::Vertex& v, const Picture* texture, bool blend) 
     // Each pass starts a batch of its own: it is drawn with another projection.
     if (!list_.batches.empty() && int(list_.batches.size()) != passFirstBatch_) {
         DrawList::Batch& last = list_.batches.back();
-        if (last.texture == texture && last.blend == blend && last.first + last.count == at) {
+        if (last.texture == texture && last.blend == blend && last.additive == additive_ &&
+            last.overScene == overScene_ && last.first + last.count == at) {
             ++last.count;
             return;
         }
     }
-    list_.batches.push_back({texture, blend, at, 1});
+    list_.batches.push_back({texture, blend, at, 1, additive_, overScene_});
 }
 
 void Frame::quad(const Vec3 c[4], const float uv[4], Color colour, float lit, float dissolve, float id,
@@ -296,21 +298,58 @@ void Frame::addLine(Drawn d) {
     }
 }
 
-// A handful of soft sparks rising about the emitter while it plays.
+// The system's particles, each born in turn after it starts playing and reborn every lifetime:
+// from a random point within its radius, carried by the system's velocity and flung outward
+// at its scatter speed, fading and shrinking to half as it ages. Soft round dots, lit by none,
+// all of it at the object's scale (a portal grows as its clip scales it).
 void Frame::addParticles(const World& world, Drawn d) {
+    const ParticleSystem& system = *d.object->get<ParticleSystem>();
+    if (system.count <= 0 || system.lifetime <= 0) return;
     Vec3 at = d.object->transform().position();
-    float t = float(world.time());
-    for (int i = 0; i < 16; ++i) {
-        float rise = std::fmod(i * 0.37f + t * 0.6f, 1.0f);
-        Vec3 p = at + Vec3{std::sin(i * 12.9f + t * 1.3f) * 0.12f, rise * 0.35f, std::cos(i * 7.1f + t) * 0.12f};
-        float s = 0.025f * (1 - rise * 0.5f);
+    float scale = d.object->transform().lossyScale().x;
+    float playing = float(world.time() - system.playedAt());
+    const Picture* dot = &softDot();
+    additive_ = system.additive;
+    for (int i = 0; i < system.count; ++i) {
+        float born = system.lifetime * float(i) / float(system.count);
+        if (playing < born) break;
+        float age = std::fmod(playing - born, system.lifetime) / system.lifetime;
+        // Each life of a particle its own random start and direction.
+        float life = std::floor((playing - born) / system.lifetime);
+        auto random = [&](float salt) {
+            float v = std::sin(float(i) * 12.9898f + life * 78.233f + salt * 37.719f) * 43758.5453f;
+            return v - std::floor(v);
+        };
+        Vec3 direction = Vec3{random(1) - 0.5f, random(2) - 0.5f, random(3) - 0.5f}.normalized();
+        Vec3 start = direction * (system.radius * std::cbrt(random(4)));
+        float seconds = age * system.lifetime;
+        Vec3 p = at + (start + system.velocity * seconds + direction * (system.scatter * seconds)) * scale;
+        float s = system.startSize * scale * 0.5f * (1 - age * 0.5f);
         Vec3 r = eyeRight_ * s, u = eyeUp_ * s;
         Vec3 corners[4] = {p - r - u, p - r + u, p + r + u, p + r - u};
-        quad(corners, fullUv, Color{1, 0.85f, 0.55f, 0.85f * (1 - rise)}, 0, 0, d.id, nullptr, true);
+        Color c = system.startColour;
+        c.a *= 1 - age;
+        quad(corners, fullUv, c, 0, 0, d.id, dot, true);
     }
+    additive_ = false;
+}
+
+// A white dot whose alpha falls off smoothly from its centre to its rim.
+const Picture& Frame::softDot() {
+    if (softDot_.width > 0) return softDot_;
+    constexpr int size = 32;
+    softDot_ = Picture{size, size, std::vector<std::uint8_t>(std::size_t(size) * size * 4, 255)};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
+            float fall = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            softDot_.rgba[(std::size_t(y) * size + x) * 4 + 3] = std::uint8_t(255 * fall * fall * (3 - 2 * fall));
+        }
+    return softDot_;
 }
 
 void Frame::addBlended(const World& world, const Blended& item) {
+    overScene_ = item.queue >= overlayQueue;
     switch (item.kind) {
     case MeshPartKind: addMesh(item.drawn, item.part, true); break;
     case SpriteKind: addSprite(world, item.drawn); break;
@@ -318,6 +357,7 @@ void Frame::addBlended(const World& world, const Blended& item) {
     case LineKind: addLine(item.drawn); break;
     case ParticleKind: addParticles(world, item.drawn); break;
     }
+    overScene_ = false;
 }
 
 void Frame::buildWorld(const World& world) {
@@ -336,7 +376,10 @@ void Frame::buildWorld(const World& world) {
     }
     for (const Drawn& d : sprites_) blended_.push_back({3000, distance(*d.object), d, SpriteKind, 0});
     for (const Drawn& d : textMeshes_) blended_.push_back({3000, distance(*d.object), d, TextMeshKind, 0});
-    for (const Drawn& d : lines_) blended_.push_back({3000, distance(*d.object), d, LineKind, 0});
+    for (const Drawn& d : lines_) {
+        const Material* m = d.object->get<LineRenderer>()->material;
+        blended_.push_back({m ? std::max(m->renderQueue, 3000) : 3000, distance(*d.object), d, LineKind, 0});
+    }
     for (const Drawn& d : particles_) blended_.push_back({3000, distance(*d.object), d, ParticleKind, 0});
     std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
         if (a.queue != b.queue) return a.queue < b.queue;

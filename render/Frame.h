@@ -84,6 +84,7 @@ private:
     void screenText(const std::string& text, int size, float x, float y, float w, float h, int align, Color colour);
     void push(const DrawList::Vertex& v, const Picture* texture, bool blend);
     const Loaded& picture(const Texture* texture);
+    const Picture& softDot();
     const Texture* textureNamed(const World& world, const std::string& name);
     const Texture* spriteTexture(const World& world, const Sprite& sprite);
 
@@ -92,6 +93,9 @@ private:
     Glyphs glyphs_;
     DrawList list_;
     int passFirstBatch_ = 0;  // the batch the pass being built starts with: it merges with none before
+    bool additive_ = false;   // what is pushed now glows (see DrawList::Batch)
+    bool overScene_ = false;  // what is pushed now shows over the world
+    Picture softDot_;         // the particles' picture
 
     // This frame's view.
     Vec3 eyeRight_, eyeUp_, eyeForward_;

@@ -144,11 +144,7 @@ void GlDraw::setUniforms(const DrawList& list, bool ids) {
     glUniform4fv(shader_->uniform("uLightPlace"), DrawList::maxLights, place);
     glUniform4fv(shader_->uniform("uLightColour"), DrawList::maxLights, colour);
     glActiveTexture(GL_TEXTURE0);
-    // The frame stays opaque under translucent UI: its alpha would show through a window and
-    // wash out a shot.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    glDepthFunc(GL_LEQUAL);
 }
 
 void GlDraw::drawBatches(const DrawList& list, int from, int to, bool ids) {
@@ -158,6 +154,11 @@ void GlDraw::drawBatches(const DrawList& list, int from, int to, bool ids) {
         if (blend) glEnable(GL_BLEND);
         else glDisable(GL_BLEND);
         glDepthMask(blend ? GL_FALSE : GL_TRUE);
+        // The frame stays opaque under translucent UI (its alpha would show through a window and
+        // wash out a shot); light adds to what is behind it.
+        if (b.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(b.overScene ? GL_ALWAYS : GL_LEQUAL);
         glBindTexture(GL_TEXTURE_2D, pictures_->textureOf(b.texture));
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }

@@ -2,14 +2,17 @@
 // which layer, with which ids.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/UiImage.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
@@ -132,6 +135,67 @@ TEST_F(DrawListTest, WithNoCameraOnlyTheScreenIsDrawn) {
     EXPECT_FALSE(list.hasView);
     EXPECT_EQ(list.skyBatches, list.worldBatches);
     EXPECT_EQ(uiReds(list), std::vector<float>{0.4f});
+}
+
+// A line whose material is in the overlay queue shows over the world: drawn last, with no
+// depth test, though the wall before it is nearer.
+TEST_F(DrawListTest, ALineOfTheOverlayQueueIsDrawnLastOverTheWorld) {
+    auto line = [&](const std::string& name, int queue) {
+        Object* o = world.create(name);
+        o->transform().setPosition({0, 0, 10});
+        LineRenderer* l = o->add<LineRenderer>();
+        l->positions = {{-1, 0, 10}, {1, 0, 10}};
+        l->material = world.assets().get<Material>(name);
+        l->material->renderQueue = queue;
+    };
+    line("over", 4000);
+    cube("wall", 3, {1, 1, 1, 1});
+    cube("glass", 4, {1, 1, 1, 0.5f});
+    line("behind", 2000);
+    const DrawList& list = frame.build(world);
+    EXPECT_EQ(drawn(list, list.skyBatches, list.worldBatches),
+              (std::vector<std::string>{"wall", "glass", "behind", "over"}));
+    for (int b = list.skyBatches; b < list.worldBatches; ++b)
+        EXPECT_EQ(list.batches[b].overScene, b == list.worldBatches - 1) << b;
+}
+
+// Each particle system in its own colour and size; a glowing one adds its light.
+TEST_F(DrawListTest, ParticlesTakeTheirSystemsColourSizeAndGlow) {
+    struct Case {
+        const char* name;
+        Color colour;
+        float size;
+        bool additive;
+    };
+    const Case cases[] = {{"water", {0.3f, 0.6f, 0.95f, 0.8f}, 0.04f, false}, {"portal", {1, 0.95f, 0.8f, 0.5f}, 0.6f, true}};
+    for (const Case& c : cases) {
+        Object* o = world.create(c.name);
+        o->transform().setPosition({0, 0, 5});
+        ParticleSystem* ps = o->add<ParticleSystem>();
+        ps->startColour = c.colour;
+        ps->startSize = c.size;
+        ps->additive = c.additive;
+        ps->play();
+    }
+    world.advance(3);
+    const DrawList& list = frame.build(world);
+    int seen = 0;
+    for (int b = list.skyBatches; b < list.worldBatches; ++b)
+        for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; v += 6) {
+            const DrawList::Vertex* q = &list.vertices[v];
+            const Case& c = cases[q[0].r > 0.5f];
+            SCOPED_TRACE(c.name);
+            ++seen;
+            EXPECT_EQ(list.batches[b].additive, c.additive);
+            EXPECT_NEAR(q[0].g, c.colour.g, 1e-5f);
+            EXPECT_NEAR(q[0].b, c.colour.b, 1e-5f);
+            EXPECT_LE(q[0].a, c.colour.a);
+            // Corners 0 and 2 are the particle's diagonal: at most its size, at least half.
+            float across = std::abs(q[2].x - q[0].x);
+            EXPECT_LE(across, c.size + 1e-4f);
+            EXPECT_GE(across, c.size / 2 - 1e-4f);
+        }
+    EXPECT_EQ(seen, 2 * ParticleSystem().count);
 }
 
 }  // namespace

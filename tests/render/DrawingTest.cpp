@@ -207,6 +207,21 @@ TEST_F(Drawing, TheEndingsFadeWhitensTheScreen) {
     EXPECT_GT(shareOfScreen([](Pixel p) { return p.white(); }), 0.8f);
 }
 
+// Box 12's letters are drawn on a side seen from close by: the finger's trail shows over that
+// side all along the stroke while it is drawn.
+TEST_F(Drawing, BoxTwelvesLetterTrailShowsOverTheSide) {
+    start("en", 12);
+    play(walkthroughUpTo("boxes/stage34/box12/box12.play", "expect focus focus_sideL"));
+    const Vec2 stroke[] = {{631, 480}, {604, 472}, {571, 448}, {549, 413}, {541, 371}, {548, 330}, {569, 294}};
+    std::string script = "press px:631,480\n";
+    for (Vec2 p : stroke) script += "move px:" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + "\n";
+    play(script);
+    capture();
+    const Pixel trail{0, 171, 255};
+    for (std::size_t i = 1; i + 1 < std::size(stroke); ++i) EXPECT_LT(at(stroke[i]).distance(trail), 90) << i;
+    play("release\n");
+}
+
 // The start button's label in two languages: its glyph pixels are where the frame changes
 // when its text is off.
 TEST_F(Drawing, AChineseLabelHoldsItsOwnGlyphs) {
