@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetRecord.h"
 #include "paint/Painter.h"
 #include "paint/PictureFiles.h"
 
@@ -24,10 +25,12 @@ int main(int argc, char** argv) {
         if (e.path().extension() != ".json") continue;
         std::ifstream file(e.path());
         nlohmann::json description = nlohmann::json::parse(file, nullptr, false);
+        assetRecord::Check check;
         Picture p = painter.paint(description);
+        for (const std::string& problem : check.problems) std::fprintf(stderr, "%s: %s\n", e.path().c_str(), problem.c_str());
         std::string png = (out / e.path().stem()).string() + ".png";
-        if (!writePng(png, p)) {
-            std::fprintf(stderr, "cannot paint %s\n", e.path().c_str());
+        if (std::string error = writePng(png, p); !error.empty()) {
+            std::fprintf(stderr, "cannot paint %s: %s\n", e.path().c_str(), error.c_str());
             ++failed;
         }
     }

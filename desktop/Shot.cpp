@@ -58,7 +58,10 @@ std::string shot::capture(const World& world, std::vector<std::uint8_t>& rgba, b
     if (!o.context) return "no GL context for a shot (" + o.error + ")";
     o.context->makeCurrent();
     int width = world.config().screenWidth, height = world.config().screenHeight;
-    o.target->bind(width, height);
+    if (std::string error = o.target->bind(width, height); !error.empty()) {
+        if (previous) SDL_GL_MakeCurrent(window, previous);
+        return error;
+    }
     if (objectIds) o.renderer->drawObjectIds(world);
     else o.renderer->draw(world, width, height);
     o.target->read(rgba);
@@ -70,9 +73,7 @@ std::string shot::capture(const World& world, std::vector<std::uint8_t>& rgba, b
 std::string shot::take(const World& world, const std::string& file) {
     Picture frame{world.config().screenWidth, world.config().screenHeight, {}};
     if (std::string error = capture(world, frame.rgba); !error.empty()) return error;
-    if (!writePng(file, frame))
-        return "cannot write " + file;
-    return "";
+    return writePng(file, frame);
 }
 
 void shot::registerCommand() {

@@ -30,12 +30,13 @@ const std::map<std::string, Maker>& kinds() {
 
 struct Assets::Records {
     nlohmann::json byKind = nlohmann::json::object();
+    std::map<std::string, std::string> sources;  // by "kind:name"
 };
 
 Assets::Assets() : records_(std::make_unique<Records>()) {}
 Assets::~Assets() = default;
 
-std::vector<std::string> Assets::addRecords(const nlohmann::json& byKind) {
+std::vector<std::string> Assets::addRecords(const nlohmann::json& byKind, const std::string& file) {
     if (!byKind.is_object()) return {"\"assets\" holds records by kind"};
     std::vector<std::string> problems;
     for (auto& [kind, named] : byKind.items()) {
@@ -55,6 +56,8 @@ std::vector<std::string> Assets::addRecords(const nlohmann::json& byKind) {
             std::string key = kind + ":" + name;
             auto made = made_.find(key);
             if (made == made_.end()) made = made_.emplace(key, maker->second(name)).first;
+            records_->sources[key] = file;
+            made->second->source = file;
             if (!record.is_object()) problems.push_back(kind + " \"" + name + "\": a record is an object");
             assetRecord::Check check;
             made->second->load(record);
@@ -69,4 +72,9 @@ const nlohmann::json* Assets::record(const char* kind, const std::string& name) 
     if (k == records_->byKind.end()) return nullptr;
     auto r = k->find(name);
     return r == k->end() ? nullptr : &*r;
+}
+
+std::string Assets::sourceOf(const std::string& kind, const std::string& name) const {
+    auto it = records_->sources.find(kind + ":" + name);
+    return it == records_->sources.end() ? std::string() : it->second;
 }

@@ -14,15 +14,17 @@ public:
     virtual ~Asset() = default;
     virtual void load(const nlohmann::json& record) {}
     std::string name;
+    std::string source;  // the file its record came from, for messages; "" for a plain default
 };
 
 class Assets {
 public:
     Assets();
     ~Assets();
-    // Records as {"kind": {"name": {...}}}; later records replace earlier ones. Each is made
-    // at once; what is wrong in them comes back, one line a problem naming kind, record and field.
-    std::vector<std::string> addRecords(const nlohmann::json& byKind);
+    // Records as {"kind": {"name": {...}}} from `file`; later records replace earlier ones. Each
+    // is made at once; what is wrong in them comes back, a line a problem naming kind, record
+    // and field.
+    std::vector<std::string> addRecords(const nlohmann::json& byKind, const std::string& file = "");
 
     template <class A>
     A* get(const std::string& name) {
@@ -44,12 +46,16 @@ public:
     template <class A>
     std::unique_ptr<A> makeApart(const std::string& name) const {
         auto asset = std::make_unique<A>(name);
-        if (const nlohmann::json* r = record(A::kind, name)) asset->load(*r);
+        if (const nlohmann::json* r = record(A::kind, name)) {
+            asset->source = sourceOf(A::kind, name);
+            asset->load(*r);
+        }
         return asset;
     }
 
 private:
     const nlohmann::json* record(const char* kind, const std::string& name) const;
+    std::string sourceOf(const std::string& kind, const std::string& name) const;
     struct Records;
     std::unique_ptr<Records> records_;
     std::map<std::string, std::unique_ptr<Asset>> made_;

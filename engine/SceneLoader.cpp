@@ -71,7 +71,7 @@ struct SceneBuild {
         if (!readJson(path, doc, err)) return error(err);
         if (!doc.is_object()) return error(path + ": a scene file holds an object");
         if (auto a = doc.find("assets"); a != doc.end())
-            for (const std::string& problem : world.assets().addRecords(*a)) error(path + ": " + problem);
+            for (const std::string& problem : world.assets().addRecords(*a, path)) error(path + ": " + problem);
         auto objects = doc.find("objects");
         if (objects == doc.end() || !objects->is_array()) return error(path + ": \"objects\" must be a list");
         list(path, *objects, parent);

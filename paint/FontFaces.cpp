@@ -1,6 +1,7 @@
 #include "paint/FontFaces.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -31,6 +32,8 @@ struct Face {
         file.assign(std::istreambuf_iterator<char>(in), {});
         int offset = file.empty() ? -1 : stbtt_GetFontOffsetForIndex(file.data(), index);
         ok = offset >= 0 && stbtt_InitFont(&info, file.data(), offset);
+        // Said once for the process, which reads each face once: without it every text is blank.
+        if (!ok) std::fprintf(stderr, "boxwork: the font %s cannot be loaded; texts in it stay blank\n", path);
     }
     bool has(char32_t c) const { return ok && stbtt_FindGlyphIndex(&info, int(c)) != 0; }
     float scale(float pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&info, std::max(1.0f, pixelSize)); }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetRecord.h"
 #include "paint/FontFaces.h"
 #include "paint/Utf8.h"
 
@@ -23,11 +26,26 @@ struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;  // premultiplied
 };
 
-float number(const json& v, float fallback) { return v.is_number() ? v.get<float>() : fallback; }
+// Coordinates and lengths within this many pixels of the picture's corner: past it a shape
+// is a slip in the data, and float sums of such numbers would overflow.
+constexpr float kReach = 100000;
+// Angles, in degrees, either way: a hundred turns.
+constexpr float kTurns = 36000;
+// Pixels visited for one picture (shapes' bounds, rows of fills, glyphs): four times a whole
+// picture of the largest size, some seventy times the game's largest drawing.
+constexpr long long kMostWork = 4LL * 4096 * 4096;
 
-float member(const json& o, const char* key, float fallback) {
+// A float as an int within lo..hi; NaN gives lo. Every float to int in the painter goes
+// through here, since a cast of a value beyond int range is undefined.
+int toInt(float v, int lo, int hi) {
+    if (!(v >= float(lo))) return lo;
+    if (v >= float(hi)) return hi;
+    return int(v);
+}
+
+float member(const json& o, const char* key, const std::string& where, float fallback, float lo, float hi) {
     auto it = o.find(key);
-    return it == o.end() ? fallback : number(*it, fallback);
+    return it == o.end() ? fallback : assetRecord::checked(*it, where + "." + key, fallback, lo, hi);
 }
 
 bool flag(const json& o, const char* key) {
@@ -35,47 +53,54 @@ bool flag(const json& o, const char* key) {
     return it != o.end() && it->is_boolean() && it->get<bool>();
 }
 
-std::optional<Rgba> colour(const json& v) {
+std::optional<Rgba> colour(const json& v, const std::string& where) {
     float c[4] = {0, 0, 0, 1};
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
-        if (s.size() != 7 && s.size() != 9) return std::nullopt;
-        if (s[0] != '#') return std::nullopt;
-        for (size_t i = 1; i < s.size(); ++i)
-            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
+        bool fits = (s.size() == 7 || s.size() == 9) && s[0] == '#';
+        for (size_t i = 1; fits && i < s.size(); ++i) fits = std::isxdigit(static_cast<unsigned char>(s[i]));
+        if (!fits) {
+            assetRecord::problem(where, "a colour is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+            return std::nullopt;
+        }
         for (size_t i = 0; 1 + 2 * i < s.size(); ++i) c[i] = std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0f;
     } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return std::nullopt;
-            c[i] = std::clamp(v[i].get<float>(), 0.0f, 1.0f);
-        }
+        for (size_t i = 0; i < v.size(); ++i) c[i] = assetRecord::checked(v[i], where, 0, 0, 1);
     } else {
+        assetRecord::problem(where, "a colour is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
         return std::nullopt;
     }
     return Rgba{c[0] * c[3], c[1] * c[3], c[2] * c[3], c[3]};
 }
 
-std::optional<Point> point(const json& v) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
-    return Point{v[0].get<float>(), v[1].get<float>()};
+std::optional<Point> point(const json& v, const std::string& where) {
+    if (!v.is_array() || v.size() != 2) {
+        assetRecord::problem(where, "a point is [x, y]");
+        return std::nullopt;
+    }
+    return Point{assetRecord::checked(v[0], where, 0, -kReach, kReach), assetRecord::checked(v[1], where, 0, -kReach, kReach)};
 }
 
-std::vector<Point> points(const json& v) {
+std::vector<Point> points(const json& v, const std::string& where) {
     std::vector<Point> out;
-    if (!v.is_array()) return out;
+    if (!v.is_array()) {
+        assetRecord::problem(where, "expected a list of points");
+        return out;
+    }
     for (const json& p : v)
-        if (auto q = point(p)) out.push_back(*q);
+        if (auto q = point(p, where)) out.push_back(*q);
     return out;
 }
 
-// Fixed numbers of a shape, such as [x, y, w, h]; empty when any is missing.
-std::vector<float> numbers(const json& v, size_t count) {
-    if (!v.is_array() || v.size() != count) return {};
-    std::vector<float> out;
-    for (const json& n : v) {
-        if (!n.is_number()) return {};
-        out.push_back(n.get<float>());
+// The numbers of a shape, such as [x, y, w, h], each within its range; empty unless the
+// entry is such a list.
+std::vector<float> numbers(const json& v, const std::string& where, std::initializer_list<std::pair<float, float>> ranges) {
+    if (!v.is_array() || v.size() != ranges.size()) {
+        assetRecord::problem(where, "expected a list of " + std::to_string(ranges.size()) + " numbers");
+        return {};
     }
+    std::vector<float> out;
+    for (auto [lo, hi] : ranges) out.push_back(assetRecord::checked(v[out.size()], where, std::clamp(0.0f, lo, hi), lo, hi));
     return out;
 }
 
@@ -95,15 +120,21 @@ struct Source {
     }
 };
 
-std::optional<Source> source(const json& v, int height) {
-    if (auto c = colour(v)) return Source{*c, *c};
-    if (!v.is_object()) return std::nullopt;
-    auto from = v.contains("from") ? colour(v["from"]) : std::nullopt;
-    auto to = v.contains("to") ? colour(v["to"]) : std::nullopt;
-    if (!from || !to) return std::nullopt;
+std::optional<Source> source(const json& v, int height, const std::string& where) {
+    if (!v.is_object()) {
+        auto c = colour(v, where);
+        if (!c) return std::nullopt;
+        return Source{*c, *c};
+    }
+    auto from = v.contains("from") ? colour(v["from"], where + ".from") : std::nullopt;
+    auto to = v.contains("to") ? colour(v["to"], where + ".to") : std::nullopt;
+    if (!from || !to) {
+        assetRecord::problem(where, "a gradient has \"from\" and \"to\" colours");
+        return std::nullopt;
+    }
     Source s{*from, *to, {0, 0}, {0, float(height)}, true};
-    if (auto p = v.contains("start") ? point(v["start"]) : std::nullopt) s.start = *p;
-    if (auto p = v.contains("end") ? point(v["end"]) : std::nullopt) s.end = *p;
+    if (auto p = v.contains("start") ? point(v["start"], where + ".start") : std::nullopt) s.start = *p;
+    if (auto p = v.contains("end") ? point(v["end"], where + ".end") : std::nullopt) s.end = *p;
     return s;
 }
 
@@ -113,7 +144,7 @@ public:
     Canvas(int w, int h) : width(w), height(h), pixels(size_t(w) * h) {}
 
     void blend(int x, int y, float coverage, const Source& src) {
-        if (coverage <= 0 || x < 0 || y < 0 || x >= width || y >= height) return;
+        if (!(coverage > 0) || x < 0 || y < 0 || x >= width || y >= height) return;
         coverage = std::min(coverage, 1.0f);
         Rgba s = src.at(x + 0.5f, y + 0.5f);
         Rgba& d = pixels[size_t(y) * width + x];
@@ -131,14 +162,18 @@ public:
     // Even-odd fill of closed contours: four sub-rows a pixel row, exact spans along x.
     void fill(const std::vector<std::vector<Point>>& contours, const Source& src) {
         float top = 1e30f, bottom = -1e30f;
-        for (auto& c : contours)
+        std::size_t edges = 0;
+        for (auto& c : contours) {
             for (auto& p : c) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height - 1, int(std::ceil(bottom)));
+            edges += c.size();
+        }
+        int y0 = toInt(std::floor(top), 0, height), y1 = toInt(std::ceil(bottom), -1, height - 1);
         if (y0 > y1) return;
         constexpr int rows = 4;
         std::vector<float> row(size_t(width) + 1);
         std::vector<float> crossings;
         for (int y = y0; y <= y1; ++y) {
+            if (!spend(rows * (long long)edges + width)) return;
             std::fill(row.begin(), row.end(), 0.0f);
             int lo = width, hi = -1;
             for (int s = 0; s < rows; ++s) {
@@ -148,14 +183,15 @@ public:
                     for (size_t i = 0; i < c.size(); ++i) {
                         Point a = c[i], b = c[(i + 1) % c.size()];
                         if ((a.y <= sy) == (b.y <= sy)) continue;
-                        crossings.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+                        float x = a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x);
+                        if (std::isfinite(x)) crossings.push_back(x);
                     }
                 std::sort(crossings.begin(), crossings.end());
                 for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
                     float xa = std::clamp(crossings[i], 0.0f, float(width));
                     float xb = std::clamp(crossings[i + 1], 0.0f, float(width));
                     if (xb <= xa) continue;
-                    int pa = int(xa), pb = std::min(int(xb), width - 1);
+                    int pa = toInt(xa, 0, width - 1), pb = toInt(xb, 0, width - 1);
                     lo = std::min(lo, pa), hi = std::max(hi, pb);
                     if (pa == pb) {
                         row[pa] += (xb - xa) / rows;
@@ -170,34 +206,59 @@ public:
         }
     }
 
-    // A line of the given width along the points, with round ends and joins.
+    // A line of the given width along the points, with round ends and joins. Its coverage is
+    // kept in a mask over the line's bounds on the picture only.
     void stroke(const std::vector<Point>& line, bool closed, float lineWidth, const Source& src) {
         if (line.empty() || lineWidth <= 0) return;
         float half = lineWidth / 2;
-        std::vector<float> mask(pixels.size(), 0.0f);
-        int minX = width, minY = height, maxX = -1, maxY = -1;
         size_t segments = closed ? line.size() : std::max<size_t>(1, line.size() - 1);
+        struct Box {
+            int x0, y0, x1, y1;
+        };
+        auto bounds = [&](Point a, Point b) {
+            return Box{toInt(std::floor(std::min(a.x, b.x) - half - 1), 0, width),
+                       toInt(std::floor(std::min(a.y, b.y) - half - 1), 0, height),
+                       toInt(std::ceil(std::max(a.x, b.x) + half + 1), -1, width - 1),
+                       toInt(std::ceil(std::max(a.y, b.y) + half + 1), -1, height - 1)};
+        };
+        Box all{width, height, -1, -1};
+        for (size_t i = 0; i < segments; ++i) {
+            Box b = bounds(line[i], line[(i + 1) % line.size()]);
+            if (b.x0 > b.x1 || b.y0 > b.y1) continue;
+            all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        }
+        if (all.x0 > all.x1 || all.y0 > all.y1) return;
+        const int maskWidth = all.x1 - all.x0 + 1;
+        std::vector<float> mask(size_t(maskWidth) * (all.y1 - all.y0 + 1), 0.0f);
+        if (!spend((long long)mask.size())) return;
         for (size_t i = 0; i < segments; ++i) {
             Point a = line[i], b = line[(i + 1) % line.size()];
-            int x0 = std::max(0, int(std::floor(std::min(a.x, b.x) - half - 1)));
-            int x1 = std::min(width - 1, int(std::ceil(std::max(a.x, b.x) + half + 1)));
-            int y0 = std::max(0, int(std::floor(std::min(a.y, b.y) - half - 1)));
-            int y1 = std::min(height - 1, int(std::ceil(std::max(a.y, b.y) + half + 1)));
+            Box box = bounds(a, b);
+            if (box.x0 > box.x1 || box.y0 > box.y1) continue;
+            if (!spend((long long)(box.x1 - box.x0 + 1) * (box.y1 - box.y0 + 1))) return;
             float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
+            for (int y = box.y0; y <= box.y1; ++y)
+                for (int x = box.x0; x <= box.x1; ++x) {
                     float px = x + 0.5f - a.x, py = y + 0.5f - a.y;
                     float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
                     float ex = px - t * dx, ey = py - t * dy;
                     // Thinner than a pixel: fainter rather than thinner.
                     float cover = std::min(1.0f, lineWidth) * std::clamp(half - std::sqrt(ex * ex + ey * ey) + 0.5f, 0.0f, 1.0f);
-                    float& m = mask[size_t(y) * width + x];
+                    float& m = mask[size_t(y - all.y0) * maskWidth + (x - all.x0)];
                     m = std::max(m, cover);
                 }
-            minX = std::min(minX, x0), maxX = std::max(maxX, x1), minY = std::min(minY, y0), maxY = std::max(maxY, y1);
         }
-        for (int y = minY; y <= maxY; ++y)
-            for (int x = minX; x <= maxX; ++x) blend(x, y, mask[size_t(y) * width + x], src);
+        for (int y = all.y0; y <= all.y1; ++y)
+            for (int x = all.x0; x <= all.x1; ++x) blend(x, y, mask[size_t(y - all.y0) * maskWidth + (x - all.x0)], src);
+    }
+
+    // Takes `work` from what is left for this picture; false, once, when it runs out.
+    bool spend(long long work) {
+        if (overworked) return false;
+        left -= work;
+        if (left >= 0) return true;
+        overworked = true;
+        return false;
     }
 
     Picture picture() const {
@@ -207,7 +268,7 @@ public:
             float a = std::clamp(p.a, 0.0f, 1.0f);
             float un = a > 0 ? 1 / a : 0;
             float c[4] = {p.r * un, p.g * un, p.b * un, a};
-            for (int k = 0; k < 4; ++k) out.rgba[i * 4 + k] = std::uint8_t(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
+            for (int k = 0; k < 4; ++k) out.rgba[i * 4 + k] = std::uint8_t(toInt(std::round(c[k] * 255), 0, 255));
         }
         return out;
     }
@@ -215,12 +276,14 @@ public:
     int width, height;
     std::vector<Rgba> pixels;
     bool cutting = false;  // shapes take away what is under them instead of covering it
+    long long left = kMostWork;
+    bool overworked = false;
 };
 
 std::vector<Point> ellipsePoints(float cx, float cy, float rx, float ry, float from, float to) {
     float sweep = (to - from) * pi / 180;
     float perimeter = std::abs(sweep) * std::max(rx, ry);
-    int n = std::clamp(int(std::ceil(perimeter / 2)), 8, 512);
+    int n = toInt(std::ceil(perimeter / 2), 8, 512);
     std::vector<Point> out;
     for (int i = 0; i <= n; ++i) {
         float t = from * pi / 180 + sweep * i / n;
@@ -268,9 +331,12 @@ std::vector<char32_t> decode(const std::string& s) {
 struct Painter::Fonts {
     FontFaces faces;
 
-    float lineWidth(const std::vector<char32_t>& line, float size, bool bold) {
+    float lineWidth(Canvas& canvas, const std::vector<char32_t>& line, float size, bool bold) {
         float w = 0;
-        for (char32_t c : line) w += faces.advance(c, size, bold);
+        for (char32_t c : line) {
+            if (!canvas.spend((long long)(size * size))) break;
+            w += faces.advance(c, size, bold);
+        }
         return w;
     }
 
@@ -279,8 +345,10 @@ struct Painter::Fonts {
         float pen = x;
         FontFaces::Glyph g;
         for (char32_t c : line) {
+            if (!canvas.spend((long long)(size * size))) return;
             if (faces.render(c, size, bold, g)) {
-                int left = int(std::lround(pen)) + g.left, top = int(std::lround(baseline)) - g.top;
+                int left = toInt(std::round(pen), -1000000, 1000000) + g.left;
+                int top = toInt(std::round(baseline), -1000000, 1000000) - g.top;
                 for (int r = 0; r < g.height; ++r)
                     for (int col = 0; col < g.width; ++col)
                         canvas.blend(left + col, top + r, g.coverage[r * g.width + col] / 255.0f, src);
@@ -295,76 +363,122 @@ Painter::Painter() : fonts_(std::make_unique<Fonts>()) {}
 Painter::~Painter() = default;
 
 Picture Painter::paint(const json& d) {
-    if (!d.is_object()) return {};
-    auto size = d.contains("size") ? numbers(d["size"], 2) : std::vector<float>{};
-    if (size.empty() || size[0] < 1 || size[1] < 1 || size[0] > maxSide || size[1] > maxSide) return {};
-    Canvas canvas{int(size[0]), int(size[1])};
+    if (!d.is_object()) {
+        assetRecord::problem("paint", "a picture description is an object");
+        return {};
+    }
+    if (!d.contains("size")) {
+        assetRecord::problem("size", "a picture needs a size");
+        return {};
+    }
+    const json& size = d["size"];
+    bool fits = size.is_array() && size.size() == 2 && size[0].is_number() && size[1].is_number();
+    for (std::size_t i = 0; fits && i < 2; ++i) fits = size[i].get<double>() >= 1 && size[i].get<double>() <= maxSide;
+    if (!fits) {
+        assetRecord::problem("size", "a picture is [width, height], each 1 to " + std::to_string(maxSide));
+        return {};
+    }
+    Canvas canvas{toInt(size[0].get<float>(), 1, maxSide), toInt(size[1].get<float>(), 1, maxSide)};
     const int h = canvas.height;
 
-    if (auto bg = d.contains("background") ? source(d["background"], h) : std::nullopt)
+    if (auto bg = d.contains("background") ? source(d["background"], h, "background") : std::nullopt) {
+        canvas.spend((long long)canvas.width * canvas.height);
         for (int y = 0; y < canvas.height; ++y)
             for (int x = 0; x < canvas.width; ++x) canvas.blend(x, y, 1, *bg);
+    }
 
     auto strokes = d.find("strokes");
-    if (strokes == d.end() || !strokes->is_array()) return canvas.picture();
-    for (const json& s : *strokes) {
-        if (!s.is_object()) continue;
+    if (strokes == d.end()) return canvas.picture();
+    if (!strokes->is_array()) {
+        assetRecord::problem("strokes", "expected a list of strokes");
+        return canvas.picture();
+    }
+    for (std::size_t i = 0; i < strokes->size(); ++i) {
+        const json& s = (*strokes)[i];
+        const std::string where = "strokes[" + std::to_string(i) + "]";
+        if (!s.is_object()) {
+            assetRecord::problem(where, "a stroke is an object");
+            continue;
+        }
         canvas.cutting = flag(s, "cut");
-        auto fill = s.contains("fill") ? source(s["fill"], h) : std::nullopt;
-        auto line = s.contains("line") ? source(s["line"], h) : std::nullopt;
-        float width = member(s, "width", 2);
+        auto fill = s.contains("fill") ? source(s["fill"], h, where + ".fill") : std::nullopt;
+        auto line = s.contains("line") ? source(s["line"], h, where + ".line") : std::nullopt;
+        float width = member(s, "width", where, 2, 0, kReach);
         std::vector<Point> outline;
         bool closed = true;
+        const std::pair<float, float> anywhere{-kReach, kReach}, length{0, kReach}, angle{-kTurns, kTurns};
 
-        if (auto r = s.contains("rect") ? numbers(s["rect"], 4) : std::vector<float>{}; !r.empty()) {
-            outline = roundedRect(r[0], r[1], r[2], r[3], member(s, "radius", 0));
-        } else if (auto c = s.contains("circle") ? numbers(s["circle"], 3) : std::vector<float>{}; !c.empty()) {
+        if (s.contains("rect")) {
+            auto r = numbers(s["rect"], where + ".rect", {anywhere, anywhere, length, length});
+            if (r.empty()) continue;
+            outline = roundedRect(r[0], r[1], r[2], r[3], member(s, "radius", where, 0, 0, kReach));
+        } else if (s.contains("circle")) {
+            auto c = numbers(s["circle"], where + ".circle", {anywhere, anywhere, length});
+            if (c.empty()) continue;
             outline = ellipsePoints(c[0], c[1], c[2], c[2], 0, 360);
             outline.pop_back();
-        } else if (auto e = s.contains("ellipse") ? numbers(s["ellipse"], 4) : std::vector<float>{}; !e.empty()) {
+        } else if (s.contains("ellipse")) {
+            auto e = numbers(s["ellipse"], where + ".ellipse", {anywhere, anywhere, length, length});
+            if (e.empty()) continue;
             outline = ellipsePoints(e[0], e[1], e[2], e[3], 0, 360);
             outline.pop_back();
         } else if (s.contains("polygon")) {
-            outline = points(s["polygon"]);
+            outline = points(s["polygon"], where + ".polygon");
         } else if (s.contains("polyline")) {
-            outline = points(s["polyline"]);
+            outline = points(s["polyline"], where + ".polyline");
             closed = flag(s, "closed");
             fill.reset();
-        } else if (auto a = s.contains("arc") ? numbers(s["arc"], 5) : std::vector<float>{}; !a.empty()) {
+        } else if (s.contains("arc")) {
+            auto a = numbers(s["arc"], where + ".arc", {anywhere, anywhere, length, angle, angle});
+            if (a.empty()) continue;
             outline = ellipsePoints(a[0], a[1], a[2], a[2], a[3], a[4]);
             closed = fill.has_value();
             if (closed) outline.push_back({a[0], a[1]});
-        } else if (s.contains("text") && s["text"].is_string()) {
-            auto place = s.contains("at") ? point(s["at"]) : std::nullopt;
-            auto ink = s.contains("colour") ? source(s["colour"], h) : std::nullopt;
-            if (!place || !ink) continue;
+        } else if (s.contains("text")) {
+            if (!s["text"].is_string()) {
+                assetRecord::problem(where + ".text", "expected a text");
+                continue;
+            }
+            auto place = s.contains("at") ? point(s["at"], where + ".at") : std::nullopt;
+            auto ink = s.contains("colour") ? source(s["colour"], h, where + ".colour") : std::nullopt;
+            if (!place || !ink) {
+                assetRecord::problem(where, "a text needs \"at\" and \"colour\"");
+                continue;
+            }
             Point at = *place;
             bool bold = flag(s, "bold");
-            float px = std::clamp(member(s, "size", 24), 1.0f, 1000.0f);
+            float px = member(s, "size", where, 24, 1, 1000);
             std::vector<std::vector<char32_t>> lines(1);
             for (char32_t c : decode(s["text"].get<std::string>())) {
                 if (c == '\n') lines.emplace_back();
                 else lines.back().push_back(c);
             }
             float widest = 0;
-            for (auto& l : lines) widest = std::max(widest, fonts_->lineWidth(l, px, bold));
-            float maxWidth = member(s, "maxWidth", 0);
+            for (auto& l : lines) widest = std::max(widest, fonts_->lineWidth(canvas, l, px, bold));
+            float maxWidth = member(s, "maxWidth", where, 0, 0, kReach);
             if (maxWidth > 0 && widest > maxWidth) px = std::max(1.0f, std::floor(px * maxWidth / widest));
             std::string align = s.contains("align") && s["align"].is_string() ? s["align"].get<std::string>() : "center";
             float lineHeight = px * 1.25f;
             float first = at.y - lineHeight * (lines.size() - 1) / 2 + px * 0.36f;
-            for (size_t i = 0; i < lines.size(); ++i) {
-                float w = fonts_->lineWidth(lines[i], px, bold);
+            for (size_t l = 0; l < lines.size(); ++l) {
+                float w = fonts_->lineWidth(canvas, lines[l], px, bold);
                 float x = align == "center" ? at.x - w / 2 : align == "right" ? at.x - w : at.x;
-                fonts_->drawLine(canvas, lines[i], x, first + lineHeight * i, px, bold, *ink);
+                fonts_->drawLine(canvas, lines[l], x, first + lineHeight * l, px, bold, *ink);
             }
             continue;
         } else {
+            assetRecord::problem(where, "no shape (rect, circle, ellipse, polygon, polyline, arc or text)");
             continue;
         }
-        if (float angle = member(s, "angle", 0); angle != 0 && !outline.empty()) rotate(outline, angle);
+        if (float turn = member(s, "angle", where, 0, -kTurns, kTurns); turn != 0 && !outline.empty()) rotate(outline, turn);
         if (fill && closed && outline.size() >= 3) canvas.fill({outline}, *fill);
         if (line) canvas.stroke(outline, closed, width, *line);
+        if (canvas.overworked) {
+            assetRecord::problem(where, "more drawing than a picture may take (" + std::to_string(kMostWork) +
+                                            " pixels visited); this stroke is cut short and the " +
+                                            std::to_string(strokes->size() - i - 1) + " after it are left out");
+            break;
+        }
     }
     return canvas.picture();
 }

@@ -27,7 +27,9 @@
 //    "bold": true, "maxWidth": px}             lines split at "\n"; y is the middle of the block,
 //                                              x its middle unless aligned; shrunk to maxWidth
 // Latin and Cyrillic come from DejaVu Sans, Chinese from Noto Sans CJK. Unknown strokes and
-// malformed values are skipped; a missing or absurd size gives an empty picture.
+// malformed values are skipped, and numbers beyond a field's range held to it, each told to
+// the check in force (engine/AssetRecord.h) naming its field; a missing or absurd size gives
+// an empty picture. Drawing beyond a cap of work a picture is left out, and said.
 class Painter {
 public:
     Painter();

@@ -235,7 +235,9 @@ const Frame::Loaded& Frame::picture(const Texture* texture) {
     auto it = pictures_.find(texture);
     if (it != pictures_.end()) return it->second;
     Loaded& loaded = pictures_[texture];
-    loaded.pixels = loadPicture(*texture, dataDir_);
+    std::vector<std::string> problems;
+    loaded.pixels = loadPicture(*texture, dataDir_, problems);
+    for (const std::string& p : problems) reports_.say("picture error: " + p);
     if (loaded.pixels.width > 0 && loaded.pixels.height > 0) {
         loaded.texture = &loaded.pixels;
         loaded.width = loaded.pixels.width;

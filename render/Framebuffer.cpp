@@ -1,5 +1,6 @@
 #include "render/Framebuffer.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "render/Gl.h"
@@ -11,14 +12,20 @@ void Framebuffer::release() {
     if (colour_) glDeleteRenderbuffers(1, &colour_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     fbo_ = colour_ = depth_ = 0;
+    width_ = height_ = 0;
 }
 
-void Framebuffer::bind(int width, int height) {
+std::string Framebuffer::bind(int width, int height) {
     if (fbo_ && width == width_ && height == height_) {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        return;
+        return "";
     }
     release();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (width > largest || height > largest)
+        return "a " + size + " frame is beyond this GL's largest side, " + std::to_string(largest);
     width_ = width;
     height_ = height;
     glGenFramebuffers(1, &fbo_);
@@ -31,6 +38,15 @@ void Framebuffer::bind(int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    // Without this a frame GL could not make reads back as all zeros.
+    if (GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        release();
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%x", unsigned(status));
+        return "GL cannot make a " + size + " frame (status " + code + ")";
+    }
+    return "";
 }
 
 void Framebuffer::read(std::vector<std::uint8_t>& rgba) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // An offscreen colour and depth target of a given size.
@@ -10,7 +11,9 @@ public:
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
 
-    void bind(int width, int height);  // (re)made at that size when it differs
+    // Bound, (re)made at that size when it differs: "" then, otherwise why GL cannot make it
+    // (and nothing is bound).
+    std::string bind(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
     // The pixels as RGBA rows from the top down.

@@ -30,7 +30,7 @@ TEST(LoadPicture, FileThenOwnDescriptionThenPicturesFolderElseNone) {
     auto png = [](const fs::path& file, int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         Picture picture{width, height, {}};
         for (int i = 0; i < width * height; ++i) picture.rgba.insert(picture.rgba.end(), {r, g, b, 255});
-        ASSERT_TRUE(writePng(file.string(), picture));
+        ASSERT_EQ(writePng(file.string(), picture), "");
     };
     png(data / "art" / "red.png", 2, 1, 255, 0, 0);
     png(data / "pictures" / "green.png", 1, 3, 0, 255, 0);
@@ -49,7 +49,8 @@ TEST(LoadPicture, FileThenOwnDescriptionThenPicturesFolderElseNone) {
         Texture texture(e.texture);
         texture.file = e.file;
         texture.paint = e.paint;
-        Picture image = loadPicture(texture, data.string());
+        std::vector<std::string> problems;
+        Picture image = loadPicture(texture, data.string(), problems);
         EXPECT_EQ(image.width, e.width);
         EXPECT_EQ(image.height, e.height);
         ASSERT_EQ(image.rgba.size(), std::size_t(e.width) * e.height * 4);

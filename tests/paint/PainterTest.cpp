@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetRecord.h"
 #include "paint/Painter.h"
 
 namespace {
@@ -153,7 +154,14 @@ TEST(Painter, TextDrawsGlyphsInEveryScriptAndAligns) {
     EXPECT_GT(inked(fit), 50);
 }
 
-TEST(Painter, MalformedStrokesAreSkipped) {
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+TEST(Painter, MalformedStrokesAreSkippedAndNamed) {
+    assetRecord::Check check;
     Picture p = paint(R"({"size": [20, 20], "strokes": [
         {"rect": [0, 0, 20], "fill": "#ffffff"},
         {"circle": [10, 10, 5], "fill": "#fff"},
@@ -164,10 +172,51 @@ TEST(Painter, MalformedStrokesAreSkipped) {
     ASSERT_EQ(p.width, 20);
     EXPECT_EQ(at(p, 6, 6).a, 255);
     EXPECT_EQ(at(p, 15, 15).a, 0);
+    std::string said = joined(check.problems);
+    for (const char* named : {"\"strokes[0].rect\"", "\"strokes[1].fill\"", "\"strokes[3].text\"", "\"strokes[4]\"",
+                              "\"strokes[5]\""})
+        EXPECT_NE(said.find(named), std::string::npos) << named << " in\n" << said;
 
     // Broken UTF-8 (which only code can hand over) draws replacement marks, not garbage reads.
     nlohmann::json broken = {{"size", {60, 30}},
                              {"strokes", {{{"text", std::string("a\xff\xe4\xb8")}, {"at", {5, 15}}, {"size", 12}, {"colour", "#ffffff"}}}}};
     Painter painter;
     EXPECT_GT(inked(painter.paint(broken)), 5);
+}
+
+// Numbers far beyond the picture (beyond float range, even) are held to the shape's reach:
+// the picture paints, and the field is named.
+TEST(Painter, NumbersBeyondRangeAreNamedAndNeverCrash) {
+    struct Case {
+        const char* stroke;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"arc": [32, 32, 20, 0, 1e39], "fill": "#ffffff"})", "\"strokes[0].arc\": 1e+39"},
+        {R"({"polygon": [[0, 0], [1e39, 10], [10, 40]], "fill": "#ffffff"})", "\"strokes[0].polygon\": 1e+39"},
+        {R"({"polygon": [[-3e38, 0], [3e38, 30], [3e38, -3e38]], "fill": "#ffffff"})", "\"strokes[0].polygon\": -3e+38"},
+        {R"({"polyline": [[0, 0], [60, 60]], "line": "#ffffff", "width": 1.3e14})", "\"strokes[0].width\": 1.3e+14"},
+        {R"({"circle": [32, 32, 1e39], "fill": "#ffffff", "angle": -1e39})", "\"strokes[0].circle\": 1e+39"},
+        {R"({"text": "A", "at": [1e39, 32], "size": 1e39, "colour": "#ffffff"})", "\"strokes[0].at\": 1e+39"},
+    };
+    for (const Case& c : cases) {
+        assetRecord::Check check;
+        Picture p = paint((std::string(R"({"size": [64, 64], "strokes": [)") + c.stroke + "]}").c_str());
+        EXPECT_EQ(p.width, 64) << c.stroke;
+        std::string said = joined(check.problems);
+        EXPECT_NE(said.find(c.named), std::string::npos) << c.stroke << "\n" << said;
+    }
+}
+
+// A picture asking for far more drawing than any the game makes stops at a cap, and says so.
+TEST(Painter, WorkBeyondTheCapIsLeftOutWithAMessage) {
+    nlohmann::json d = {{"size", {4096, 4096}}, {"strokes", nlohmann::json::array()}};
+    for (int i = 0; i < 1000; ++i)
+        d["strokes"].push_back({{"rect", {0, 0, 4096, 4096}}, {"fill", "#ffffff10"}});
+    assetRecord::Check check;
+    Painter painter;
+    Picture p = painter.paint(d);
+    EXPECT_EQ(p.width, 4096);
+    std::string said = joined(check.problems);
+    EXPECT_NE(said.find("more drawing than a picture may take"), std::string::npos) << said;
 }
