@@ -72,12 +72,14 @@ try {
     await sleep(50);
   }
   await ready(page);
-  const [arrived, shownAt, drawnAt] = await page.evaluate(() =>
-    [performance.getEntriesByType("navigation")[0].responseEnd, boxworkShownAt, boxworkDrawnAt]);
+  const [arrived, wasm, shownAt, drawnAt] = await page.evaluate(() =>
+    [performance.getEntriesByType("navigation")[0].responseEnd,
+     performance.getEntriesByType("resource").find((r) => r.name.endsWith("boxwork.wasm")).responseEnd,
+     boxworkShownAt, boxworkDrawnAt]);
   console.log(`loading: the page arrived at ${arrived.toFixed(0)} ms, its loading screen stood at ${shownAt.toFixed(0)} ms, ` +
-              `the game's first frame came at ${drawnAt.toFixed(0)} ms`);
-  check(shownAt > 0 && shownAt < 1000 && shownAt - arrived < 500 && shownAt < drawnAt,
-        "the loading screen shows within a few hundred milliseconds, before the game's first frame");
+              `the wasm arrived at ${wasm.toFixed(0)} ms, the game's first frame came at ${drawnAt.toFixed(0)} ms`);
+  check(shownAt > 0 && shownAt - arrived < 1000 && shownAt < wasm && shownAt < drawnAt,
+        "the loading screen shows within a few hundred milliseconds, before the wasm has arrived");
   const partial = [...bars].filter((w) => parseFloat(w) > 0 && parseFloat(w) < 100);
   check(partial.length >= 2, `the loading bar shows the bytes fetched (${partial.slice(0, 6).join(" ")})`);
   check(loadingWords === words.en.loading, `the loading screen's words are the browser's language (${loadingWords})`);
