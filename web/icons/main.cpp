@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
         }
         Picture icon = side == full.width && side == full.height ? full : shrink(full, side);
         std::string png = std::string(argv[2]) + "/icon-" + argv[i] + ".png";
-        if (!writePng(png, icon)) {
-            std::fprintf(stderr, "cannot write %s\n", png.c_str());
+        if (std::string error = writePng(png, icon); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
     }
