@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
-#include "engine/AudioClip.h"
+#include "engine/Mixer.h"
 #include "engine/World.h"
 
 namespace {
@@ -19,9 +19,10 @@ AudioDevice::AudioDevice(World& world) : world_(world) {
         return;
     }
     SDL_AudioSpec want{};
-    want.freq = AudioClip::sampleRate;
+    // SDL converts to what the device takes, its own rate among it.
+    want.freq = Mixer::rate;
     want.format = AUDIO_F32SYS;
-    want.channels = 1;
+    want.channels = 2;
     want.samples = 512;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!device_) {
@@ -29,7 +30,7 @@ AudioDevice::AudioDevice(World& world) : world_(world) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    std::vector<float> lead(std::size_t(kLead * AudioClip::sampleRate), 0.f);
+    std::vector<float> lead(2 * std::size_t(kLead * Mixer::rate), 0.f);
     SDL_QueueAudio(device_, lead.data(), Uint32(lead.size() * sizeof(float)));
     SDL_PauseAudioDevice(device_, 0);
     world_.audio().addSink(*this);
@@ -43,7 +44,7 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::write(std::span<const float> samples) {
-    if (SDL_GetQueuedAudioSize(device_) > kMostQueued * AudioClip::sampleRate * sizeof(float))
+    if (SDL_GetQueuedAudioSize(device_) > kMostQueued * Mixer::rate * 2 * sizeof(float))
         SDL_ClearQueuedAudio(device_);
     SDL_QueueAudio(device_, samples.data(), Uint32(samples.size_bytes()));
 }

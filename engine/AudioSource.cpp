@@ -10,6 +10,7 @@ void AudioSource::bind(Binder<AudioSource>& b) {
     b.field("pitch", &AudioSource::pitch);
     b.field("loop", &AudioSource::loop);
     b.field("playOnAwake", &AudioSource::playOnAwake);
+    b.field("spatial", &AudioSource::spatial);
     b.method("Play", &AudioSource::play);
     b.method("Stop", &AudioSource::stop);
 }
@@ -23,6 +24,7 @@ void AudioSource::play() {
     if (!clip) return;
     playing_ = true;
     startedAt_ = world().time();
+    ++plays_;
 }
 
 bool AudioSource::isPlaying() const {

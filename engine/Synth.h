@@ -10,10 +10,21 @@
 //   "chime"  bell notes: "notes" (MIDI numbers), "spacing" s between them, "decay" s
 //   "pickup" quick rising notes: "notes", "step" s
 //   "hum"    a steady drone at "tone" Hz that loops without a seam
-//   "music"  a soft loop: "root" (MIDI), "mode" "major"/"minor", "tempo" bpm, "chords" (scale
-//            degrees, one bar each)
-// "gain" is the loudest sample. Samples are made for the clip's length (a music loop repeats
-// through it); a record without a known "synth" gives none.
+//   "music"  a soft piece: "root" (MIDI), "mode" "major"/"minor", "tempo" bpm, "chords" (scale
+//            degrees, one bar each) from which its themes, variation and fills are drawn
+// "gain" is the loudest sample. A one-shot sound is made at most as long as the clip and ends
+// in silence; a hum fills the clip, and a music piece is its own length: whole phrases, at
+// least a minute, that loop at a phrase's end. A record without a known "synth" gives none.
 namespace synth {
-std::vector<float> make(const nlohmann::json& record, float length, int rate);
-}
+
+struct Sound {
+    int rate = 0;          // samples a second
+    bool repeats = false;  // a loop that joins to itself (hum, music)
+    bool varies = false;   // each play should sound a little different (click, slide, chime)
+    // The sound in one or more takes, each with noise of its own; empty for an unknown kind.
+    std::vector<std::vector<float>> takes;
+};
+
+Sound make(const nlohmann::json& record, float length);
+
+}  // namespace synth

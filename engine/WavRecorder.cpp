@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/AudioClip.h"
+#include "engine/Mixer.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ void WavRecorder::header() {
     put("WAVEfmt ", 8);
     put32(16);
     put16(1);  // PCM
-    put16(1);  // mono
-    put32(AudioClip::sampleRate);
-    put32(AudioClip::sampleRate * 2);
-    put16(2);
+    put16(2);  // stereo
+    put32(Mixer::rate);
+    put32(Mixer::rate * 4);  // bytes a second
+    put16(4);                // bytes a frame
     put16(16);
     put("data", 4);
     put32(bytes);

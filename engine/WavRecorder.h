@@ -4,7 +4,7 @@
 
 #include "engine/AudioSink.h"
 
-// Writes what the mixer played as a 16-bit mono WAV file, sample by sample as it comes; the
+// Writes what the mixer played as a 16-bit stereo WAV file, sample by sample as it comes; the
 // header's sizes are filled in when the recorder closes. A failed write (a full disk) is kept
 // and told by error() and close(), with the path.
 class WavRecorder : public AudioSink {

@@ -3,11 +3,11 @@
 #include <emscripten.h>
 
 #include "engine/Audio.h"
-#include "engine/AudioClip.h"
+#include "engine/Mixer.h"
 #include "engine/World.h"
 
 WebAudioSink::WebAudioSink(World& world) : world_(world) {
-    EM_ASM({ boxworkSound.open($0); }, AudioClip::sampleRate);
+    EM_ASM({ boxworkSound.open($0); }, Mixer::rate);
     world_.audio().addSink(*this);
 }
 

@@ -5,7 +5,7 @@
 
 class World;
 
-// The browser's sound: each frame's mixed samples go to the page's Web Audio player (in
+// The browser's sound: each frame's mixed stereo goes to the page's Web Audio player (in
 // index.html), which browsers start only on the first touch or click.
 class WebAudioSink : public AudioSink {
 public:

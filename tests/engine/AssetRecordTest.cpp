@@ -64,8 +64,10 @@ TEST(AssetRecord, BadSoundRecordsAreNamedAndTheirSamplesStayInBounds) {
         EXPECT_NE(said.find(std::string("audio \"clip\", ") + c.said), std::string::npos) << c.record << "\n" << said;
         const AudioClip& clip = *world.assets().get<AudioClip>("clip");
         EXPECT_LE(clip.length, AudioClip::maxLength);
-        EXPECT_LE(clip.samples.size(), std::size_t(AudioClip::maxLength * AudioClip::sampleRate));
-        for (float v : clip.samples) ASSERT_TRUE(std::isfinite(v)) << c.record;
+        for (const std::vector<float>& take : clip.sound().takes) {
+            EXPECT_LE(take.size(), std::size_t(AudioClip::maxLength * clip.rate()));
+            for (float v : take) ASSERT_TRUE(std::isfinite(v)) << c.record;
+        }
     }
 }
 
