@@ -17,6 +17,7 @@ constexpr int kRate = 48000;       // the whole band, for the snap of the mechan
 constexpr int kMusicRate = 24000;  // soft music has nothing above 12 kHz, and a piece is long
 constexpr int kTakes = 3;          // of each noisy sound
 constexpr double kShortestPiece = 64;  // seconds of music before it repeats
+constexpr double kRings = 5;           // time constants a note of a piece rings, under the others
 
 double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 
@@ -99,27 +100,28 @@ std::vector<double> numbers(const nlohmann::json& record, const char* key, std::
     return out;
 }
 
-// Adds one struck note (a few partials, each dying away to -60 dB) from sample `at` on,
-// wrapping round the buffer when `wrap` so that a loop has no seam.
-void addNote(std::vector<float>& out, long at, double hz, float level, double decay, int rate,
-             bool wrap, const std::vector<double>& partials = {1}) {
+// Adds one struck note (a few partials, each dying away over `rings` time constants, -60 dB
+// for 7, and faded out over the last of them) from sample `at` on, wrapping round the buffer
+// when `wrap` so that a loop has no seam.
+void addNote(std::vector<float>& out, long at, double hz, float level, double decay, int rate, bool wrap,
+             const std::vector<double>& partials = {1}, double rings = 7) {
     long n = long(out.size());
-    long count = std::min(n, long(decay * 7 * rate));
-    double attack = 0.004 * rate;
+    double attack = 1 / (0.004 * rate);
     for (std::size_t p = 0; p < partials.size(); ++p) {
         if (hz * partials[p] >= rate / 2.0) break;
         Sine sine(hz * partials[p], rate);
         float partLevel = level / float(1 + 2 * p);
-        double fall = std::exp(-1 / (decay / (1 + p) * rate)), envelope = 1;
-        for (long i = 0; i < count; ++i, envelope *= fall) {
-            long k = at + i;
-            if (k < 0) continue;
+        double partDecay = decay / (1 + p), fall = std::exp(-1 / (partDecay * rate)), envelope = 1;
+        long count = std::min(n, long(partDecay * rings * rate)), k = at;
+        double fadeOut = 1 / (partDecay * rate);
+        for (long i = 0; i < count; ++i, ++k, envelope *= fall) {
             if (k >= n) {
                 if (!wrap) break;
-                k %= n;
+                k -= n;
             }
-            float rise = float(std::min(1.0, i / attack));
-            out[k] += partLevel * rise * float(envelope) * sine.next();
+            if (k < 0) continue;
+            double shape = std::min({1.0, i * attack, (count - i) * fadeOut});
+            out[k] += partLevel * float(shape * envelope) * sine.next();
         }
     }
 }
@@ -274,9 +276,9 @@ void leadNote(std::vector<float>& out, long at, long held, double hz, float leve
     };
     double end = sustain(held);
     Sine h1(hz, rate), h2(hz * 2, rate), h3(hz * 3, rate);
-    for (long i = 0; i < held + long(release); ++i) {
+    for (long i = 0, k = at % n; i < held + long(release); ++i, k = k + 1 == n ? 0 : k + 1) {
         double e = i < held ? sustain(i) : end * (1 - (i - held) / release);
-        out[(at + i) % n] += level * float(e) * (h1.next() + 0.25f * h2.next() + 0.08f * h3.next());
+        out[k] += level * float(e) * (h1.next() + 0.25f * h2.next() + 0.08f * h3.next());
     }
 }
 
@@ -358,11 +360,10 @@ std::vector<float> music(const nlohmann::json& r, int rate) {
             float level = voice == 3 ? 0.06f : 0.12f;
             Sine sine(hz, rate), upper(hz * 2.003, rate);
             long count = held + long(0.8 * rate);
-            double heldSeconds = double(held) / rate;
-            for (long i = 0; i < count; ++i) {
-                double t = double(i) / rate;
-                float e = float(std::min({1.0, t / 0.7, std::max(0.0, (heldSeconds + 0.8 - t) / 1.2)}));
-                out[(start + i) % n] += level * e * (sine.next() + 0.25f * upper.next());
+            double rise = 1 / (0.7 * rate), fall = 1 / (1.2 * rate);
+            for (long i = 0, k = start % n; i < count; ++i, k = k + 1 == n ? 0 : k + 1) {
+                float e = float(std::min({1.0, i * rise, double(count - i) * fall}));
+                out[k] += level * e * (sine.next() + 0.25f * upper.next());
             }
         }
         // The bass: on one and three, walking on every beat, or with a push before three.
@@ -377,7 +378,7 @@ std::vector<float> music(const nlohmann::json& r, int rate) {
                                                     {{0, 0, 0.35f}, {1.5, 0, 0.2f}, {2, 4, 0.25f}, {3.5, 0, 0.15f}}};
         for (const Pluck& p : kBass[kind]) {
             double hz = midiToHz(p.degreeUp == 0 ? bassRoot : pitch(degree + p.degreeUp) - 12);
-            addNote(out, start + sample(p.beat), hz, p.level, 0.6, rate, true, {1, 2});
+            addNote(out, start + sample(p.beat), hz, p.level, 0.6, rate, true, {1, 2}, kRings);
         }
         // The arpeggio in eighths; at a phrase's end its last two beats are the fill, a run of
         // sixteenths up the scale to the next bar's chord.
@@ -385,12 +386,13 @@ std::vector<float> music(const nlohmann::json& r, int rate) {
         int next = bars[(b + 1) % bars.size()];
         for (int e = 0; e < (fill ? 4 : 8); ++e) {
             int step = kArpeggios[kind][(e + 2 * int(b)) % 8];
-            addNote(out, start + sample(e / 2.0), midiToHz(pitch(degree + step) + 12), 0.09f, 0.3, rate, true, {1, 2});
+            addNote(out, start + sample(e / 2.0), midiToHz(pitch(degree + step) + 12), 0.09f, 0.3, rate, true, {1, 2},
+                    kRings);
         }
         if (fill)
             for (int s = 0; s < 8; ++s)
                 addNote(out, start + sample(2 + s / 4.0), midiToHz(pitch(next - 8 + s) + 12), 0.07f + 0.005f * s, 0.15,
-                        rate, true, {1, 2});
+                        rate, true, {1, 2}, kRings);
     }
     return out;
 }

@@ -188,6 +188,15 @@ try {
     const after = await sound();
     check(before === "suspended" && held === "suspended" && after === "running",
           `the first touch starts the sound when it ends (${before}, ${held} while held, ${after})`);
+    // The game's sound comes in stereo at 48 kHz, whatever rate the browser runs at.
+    const heard = () => page.evaluate(() => ({ at: performance.now(), write: boxworkSound.write }));
+    const start = await heard();
+    await sleep(1000);
+    const end = await heard();
+    const perSecond = ((end.write - start.write) * 1000) / (end.at - start.at);
+    const layout = await page.evaluate(() => ({ rate: boxworkSound.rate, browser: boxworkSound.context.sampleRate }));
+    check(layout.rate === 48000 && perSecond > 0.7 * 96000 && perSecond < 1.3 * 96000,
+          `the sound comes as two channels at ${layout.rate} Hz (${Math.round(perSecond)} samples a second, the browser at ${layout.browser} Hz)`);
     const full = await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }).then(() => true, () => false);
     check(full, "the first touch asks for full screen");
     await page.evaluate(() => document.exitFullscreen());
