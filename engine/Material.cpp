@@ -1,14 +1,39 @@
 #include "engine/Material.h"
 
+#include <algorithm>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/AssetRecord.h"
 
-// {"colour": [r, g, b, a], "floats": {"_Glossiness": 0.5}, "keywords": ["_EMISSION"], "renderQueue": 2000}.
+namespace {
+struct Family {
+    const char* name;
+    float smoothness, metallic;
+};
+const Family families[] = {
+    {"wood", 0.3f, 0},   {"brass", 0.7f, 1},   {"steel", 0.6f, 1},    {"enamel", 0.75f, 0},
+    {"glass", 0.9f, 0},  {"stone", 0.15f, 0},  {"lacquer", 0.8f, 0},
+};
+const Family plain{"", 0.3f, 0};  // painted wood or card, as most parts are
+}  // namespace
+
+// {"colour": [r, g, b, a], "family": "brass", "smoothness": 0.7, "metallic": 1,
+//  "floats": {"_Glossiness": 0.5}, "keywords": ["_EMISSION"], "renderQueue": 2000}.
 // Textures are asset references, so they are set at run time, not read here.
 void Material::load(const nlohmann::json& record) {
     colour_ = assetRecord::colour(record, "colour", Color::white());
     renderQueue = assetRecord::whole(record, "renderQueue", 2000, 0, 5000);
+    std::string family = assetRecord::text(record, "family");
+    const Family* f = std::find_if(std::begin(families), std::end(families),
+                                   [&](const Family& k) { return family == k.name; });
+    if (f == std::end(families)) {
+        if (!family.empty()) assetRecord::problem("family", "\"" + family + "\" is not a family; plain used");
+        f = &plain;
+    }
+    smoothness_ = assetRecord::number(record, "smoothness", f->smoothness, 0, 1);
+    metallic_ = assetRecord::number(record, "metallic", f->metallic, 0, 1);
     floats_.clear();
     if (const nlohmann::json* f = assetRecord::member(record, "floats"); f && f->is_object())
         for (auto& [property, v] : f->items())

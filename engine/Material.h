@@ -33,8 +33,15 @@ public:
 
     int renderQueue = 2000;  // opaque geometry
 
+    // How the surface takes the light, each 0 to 1: smooth surfaces show small bright highlights,
+    // metallic ones tint them with their colour. The record's "family" (wood, brass, steel,
+    // enamel, glass, stone, lacquer) gives both unless the record sets them.
+    float smoothness() const { return smoothness_; }
+    float metallic() const { return metallic_; }
+
 private:
     Color colour_ = Color::white();
+    float smoothness_ = 0.3f, metallic_ = 0;
     std::map<std::string, float> floats_;
     std::map<std::string, Texture*> textures_;
     std::set<std::string> keywords_;

@@ -4,7 +4,10 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 
-void RenderSettings::bind(Binder<RenderSettings>& b) { b.field("skybox", &RenderSettings::skybox); }
+void RenderSettings::bind(Binder<RenderSettings>& b) {
+    b.field("skybox", &RenderSettings::skybox);
+    b.field("ambientIntensity", &RenderSettings::ambientIntensity);
+}
 
 RenderSettings& RenderSettings::of(World& world) {
     for (Object* o : world.objects())

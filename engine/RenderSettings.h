@@ -8,6 +8,7 @@ class Material;
 class RenderSettings : public Component {
 public:
     Material* skybox = nullptr;
+    float ambientIntensity = 1;  // of the light from the sky all around, over the scene's lights
 
     static RenderSettings& of(World& world);
 

@@ -13,12 +13,15 @@ struct DrawList {
         float nx, ny, nz;
         float u, v;
         float r, g, b, a;
-        float lit, dissolve, id;  // lit (1) or flat (0); the dissolve amount; the object's id
+        float lit, dissolve, id;  // shading (a Shading); the dissolve amount; the object's id
+        float smoothness, metallic;  // of a lit surface's material
     };
+    enum Shading { Flat = 0, Lit = 1, LitAndGlowing = 2 };
     // Triangles [first, first + count) of `vertices` with one texture and one blend state.
     struct Batch {
         const Picture* texture;  // the pixels sampled; null for plain white
-        bool blend;
+        const Picture* glow;     // a glowing surface's own light, times its colour; null for plain white
+        bool lit, blend;
         int first, count;
         bool additive = false;   // blended by adding its light to what is behind: a glow
         bool overScene = false;  // drawn over the world whatever is nearer, with no depth test
@@ -41,7 +44,9 @@ struct DrawList {
     bool hasView = false;  // false with no camera: no world
     Mat4 viewProjection;
     Vec3 eye;
-    std::vector<Light> lights;  // at most maxLights
+    std::vector<Light> lights;  // at most maxLights; the key light first
+    // The light from the sky all around, in linear colour: from straight above and from below.
+    Color skyAmbient, groundAmbient;
     // The glyph atlas, and its rows [atlasChangedFrom, atlasChangedTo) that changed since the
     // list before: GlDraw uploads only those.
     const Picture* atlas = nullptr;

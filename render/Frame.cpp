@@ -67,6 +67,34 @@ std::size_t hashOf(const std::string& s, float w, float h) {
     return std::hash<std::string>{}(s) ^ (std::size_t(w) * 1000003u) ^ (std::size_t(h) * 9176u);
 }
 
+// Light levels in linear colour. The sky lights the shaded sides, the key light the rest.
+constexpr float skyLevel = 0.34f, groundLevel = 0.16f, defaultKey = 1.0f;
+constexpr float skyHueShare = 0.35f;  // how much of the sky's hue its light takes
+
+float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+Color linear(Color c) { return {linear(c.r), linear(c.g), linear(c.b), c.a}; }
+
+// A sky colour as light from all around: its hue at a set level, so that a dark sky still
+// leaves the shaded sides readable.
+Color ambientOf(Color sky, float level) {
+    Color c = linear(sky);
+    float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    auto tint = [&](float v) {
+        return luminance < 1e-4f ? level : level * mathf::lerp(1.0f, std::min(v / luminance, 2.0f), skyHueShare);
+    };
+    return {tint(c.r), tint(c.g), tint(c.b), 1};
+}
+
+// The mean colour of a picture's row.
+Color rowColour(const Picture& p, int row) {
+    float sum[3] = {};
+    const std::uint8_t* at = p.rgba.data() + std::size_t(row) * p.width * 4;
+    for (int x = 0; x < p.width; ++x)
+        for (int k = 0; k < 3; ++k) sum[k] += at[x * 4 + k];
+    float n = 255.0f * float(std::max(p.width, 1));
+    return {sum[0] / n, sum[1] / n, sum[2] / n, 1};
+}
+
 // Drawn this frame: enabled, on a live active object.
 bool shows(const Component* c) { return c->isActiveAndEnabled() && !c->object().destroyed(); }
 }  // namespace
@@ -143,19 +171,20 @@ void Frame::setView(const Camera& camera) {
     eyeForward_ = t.forward();
 }
 
-void Frame::push(const DrawList::Vertex& v, const Picture* texture, bool blend) {
+void Frame::push(const DrawList::Vertex& v, const Picture* texture, const Picture* glow, bool blend) {
     int at = int(list_.vertices.size());
     list_.vertices.push_back(v);
+    bool lit = v.lit != float(DrawList::Flat);
     // Each pass starts a batch of its own: it is drawn with another projection.
     if (!list_.batches.empty() && int(list_.batches.size()) != passFirstBatch_) {
         DrawList::Batch& last = list_.batches.back();
-        if (last.texture == texture && last.blend == blend && last.additive == additive_ &&
-            last.overScene == overScene_ && last.first + last.count == at) {
+        if (last.texture == texture && last.glow == glow && last.lit == lit && last.blend == blend &&
+            last.additive == additive_ && last.overScene == overScene_ && last.first + last.count == at) {
             ++last.count;
             return;
         }
     }
-    list_.batches.push_back({texture, blend, at, 1, additive_, overScene_});
+    list_.batches.push_back({texture, glow, lit, blend, at, 1, additive_, overScene_});
 }
 
 void Frame::quad(const Vec3 c[4], const float uv[4], Color colour, float lit, float dissolve, float id,
@@ -163,12 +192,12 @@ void Frame::quad(const Vec3 c[4], const float uv[4], Color colour, float lit, fl
     Vec3 n = Vec3::cross(c[1] - c[0], c[3] - c[0]).normalized();
     auto vertex = [&](int i, float u, float v) {
         return DrawList::Vertex{c[i].x, c[i].y, c[i].z, n.x, n.y, n.z, u, v, colour.r, colour.g, colour.b, colour.a,
-                                lit, dissolve, id};
+                                lit, dissolve, id, 0, 0};
     };
     // Corners: bottom-left, top-left, top-right, bottom-right.
     DrawList::Vertex a = vertex(0, uv[0], uv[1]), b = vertex(1, uv[0], uv[3]), cc = vertex(2, uv[2], uv[3]),
                      d = vertex(3, uv[2], uv[1]);
-    for (const DrawList::Vertex* v : {&a, &b, &cc, &a, &cc, &d}) push(*v, texture, blend);
+    for (const DrawList::Vertex* v : {&a, &b, &cc, &a, &cc, &d}) push(*v, texture, nullptr, blend);
 }
 
 void Frame::addMesh(Drawn d, int part, bool blendedPass) {
@@ -180,7 +209,9 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
         bool blend = material && blends(*material);
         if (blend != blendedPass) return;
         Color colour = material ? material->color() : plainMaterial;
-        float lit = material && material->isKeywordEnabled("_EMISSION") ? 0.f : 1.f;
+        bool glows = material && material->isKeywordEnabled("_EMISSION");
+        float lit = float(glows ? DrawList::LitAndGlowing : DrawList::Lit);
+        float smoothness = material ? material->smoothness() : 0.3f, metallic = material ? material->metallic() : 0;
         const Disintegration* dis = o.get<Disintegration>();
         float dissolve = dis && dis->enabled() ? dis->amount : 0;
         Mat4 m = toWorld * shapeToLocal;
@@ -192,12 +223,18 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
                 texture = p.texture;
                 colour = times(colour, p.tint);
             }
+        // A glowing surface shines with its emission map, else with its own picture.
+        const Picture* glow = nullptr;
+        if (glows) {
+            const Texture* map = material->texture("_EmissionMap");
+            glow = map ? picture(map).texture : texture;
+        }
         for (const ShapeVertex& sv : shapes::triangles(shape)) {
             Vec3 p = m.multiplyPoint(sv.position);
             Vec3 n = normalThrough(inverse, sv.normal);
             push({p.x, p.y, p.z, n.x, n.y, n.z, sv.uv.x, sv.uv.y, colour.r, colour.g, colour.b, colour.a, lit,
-                  dissolve, d.id},
-                 texture, blend);
+                  dissolve, d.id, smoothness, metallic},
+                 texture, glow, blend);
         }
     };
     if (mesh && !mesh->parts.empty()) {
@@ -463,40 +500,66 @@ void Frame::buildGuiLabels(const World& world) {
     }
 }
 
-// The scene's lights, and a soft key light over the viewer's shoulder when none is directional.
+// The key light first: the scene's strongest directional light, else one from high over the
+// viewer's shoulder, so that the side in view is lit and shadows fall behind and beside the box.
+// Then the scene's other lights.
 void Frame::buildLights() {
-    bool directional = false;
-    for (const Light* l : lights_) {
-        if (int(list_.lights.size()) == DrawList::maxLights) break;
+    auto strength = [](const Light* l) { return l->intensity * (l->colour.r + l->colour.g + l->colour.b); };
+    const Light* key = nullptr;
+    for (const Light* l : lights_)
+        if (l->directional && (!key || strength(l) > strength(key))) key = l;
+    auto add = [&](const Light* l) {
         Vec3 p = l->directional ? l->transform().forward() : l->transform().position();
-        directional = directional || l->directional;
+        Color c = linear(l->colour);
         list_.lights.push_back({{p.x, p.y, p.z, l->directional ? 0.f : 1.f},
-                                {l->colour.r * l->intensity, l->colour.g * l->intensity, l->colour.b * l->intensity,
-                                 l->range}});
+                                {c.r * l->intensity, c.g * l->intensity, c.b * l->intensity, l->range}});
+    };
+    if (key) {
+        add(key);
+    } else {
+        // Level with the ground: the view's forward, or its up when it looks straight down.
+        Vec3 ahead = eyeForward_ - Vec3::up() * eyeForward_.y;
+        if (ahead.length() < 0.1f) ahead = eyeUp_ - Vec3::up() * eyeUp_.y;
+        Vec3 side = eyeRight_ - Vec3::up() * eyeRight_.y;
+        Vec3 dir = (ahead.normalized() * 0.6f + side.normalized() * 0.35f + Vec3::down()).normalized();
+        list_.lights.push_back({{dir.x, dir.y, dir.z, 0}, {defaultKey, defaultKey, defaultKey, 1}});
     }
-    if (!directional && int(list_.lights.size()) < DrawList::maxLights) {
-        Vec3 dir = (eyeForward_ * 0.7f - eyeUp_ * 0.8f + eyeRight_ * 0.35f).normalized();
-        list_.lights.push_back({{dir.x, dir.y, dir.z, 0}, {0.7f, 0.7f, 0.7f, 1}});
-    }
+    for (const Light* l : lights_)
+        if (l != key && int(list_.lights.size()) < DrawList::maxLights) add(l);
 }
 
 // The sky is the picture of its material's name, stretched over the screen behind everything.
+// Its top and bottom colours light the world from above and below.
 void Frame::buildSky(const World& world) {
-    const Material* skybox = nullptr;
+    const RenderSettings* settings = nullptr;
     for (const Component* c : world.componentsOfType<RenderSettings>())
-        if (!c->object().destroyed())
-            if (const Material* sky = static_cast<const RenderSettings*>(c)->skybox) {
-                skybox = sky;
-                break;
-            }
+        if (!c->object().destroyed()) {
+            settings = static_cast<const RenderSettings*>(c);
+            if (settings->skybox) break;
+        }
+    const Material* skybox = settings ? settings->skybox : nullptr;
+    float ambient = settings ? settings->ambientIntensity : 1;
     list_.clear = skybox ? skybox->color() : defaultSky;
+    list_.skyAmbient = ambientOf(list_.clear, skyLevel * ambient);
+    list_.groundAmbient = ambientOf(list_.clear, groundLevel * ambient);
     if (!skybox) return;
     if (skybox != skyMaterial_) {
         skyMaterial_ = skybox;
         skyTexture_ = textureNamed(world, skybox->name);
+        const Loaded& pic = picture(skyTexture_);
+        skyTop_ = skyBottom_ = pic.tint;
+        if (pic.texture) {
+            skyTop_ = rowColour(pic.pixels, 0);
+            skyBottom_ = rowColour(pic.pixels, pic.pixels.height - 1);
+        }
     }
+    list_.skyAmbient = ambientOf(skyTop_, skyLevel * ambient);
+    list_.groundAmbient = ambientOf(skyBottom_, groundLevel * ambient);
     const Loaded& pic = picture(skyTexture_);
-    screenQuad(0, 0, float(list_.width), float(list_.height), fullUv, pic.tint, pic.texture);
+    // Opaque: blending the whole screen over the clear colour would cost every sample a read.
+    float w = float(list_.width), h = float(list_.height);
+    Vec3 corners[4] = {{0, 0, 0}, {0, h, 0}, {w, h, 0}, {w, 0, 0}};
+    quad(corners, fullUv, pic.tint, 0, 0, 0, pic.texture, false);
 }
 
 void Frame::start(const World& world, bool objectIds) {

@@ -82,7 +82,7 @@ private:
               const Picture* texture, bool blend);
     void screenQuad(float x0, float y0, float x1, float y1, const float uv[4], Color colour, const Picture* texture);
     void screenText(const std::string& text, int size, float x, float y, float w, float h, int align, Color colour);
-    void push(const DrawList::Vertex& v, const Picture* texture, bool blend);
+    void push(const DrawList::Vertex& v, const Picture* texture, const Picture* glow, bool blend);
     const Loaded& picture(const Texture* texture);
     const Picture& softDot();
     const Texture* textureNamed(const World& world, const std::string& name);
@@ -111,6 +111,7 @@ private:
     std::unordered_map<const Texture*, Loaded> pictures_;
     const Material* skyMaterial_ = nullptr;  // the sky's material and its picture, looked up once
     const Texture* skyTexture_ = nullptr;
+    Color skyTop_, skyBottom_;  // its picture's top and bottom rows
     // Textures the world had not made yet, made here from their records so that drawing adds none.
     std::unordered_map<std::string, std::unique_ptr<Texture>> madeApart_;
 };

@@ -15,8 +15,8 @@ void Framebuffer::release() {
     width_ = height_ = 0;
 }
 
-std::string Framebuffer::bind(int width, int height) {
-    if (fbo_ && width == width_ && height == height_) {
+std::string Framebuffer::bind(int width, int height, int samples) {
+    if (fbo_ && width == width_ && height == height_ && samples == samples_) {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         return "";
     }
@@ -28,15 +28,16 @@ std::string Framebuffer::bind(int width, int height) {
         return "a " + size + " frame is beyond this GL's largest side, " + std::to_string(largest);
     width_ = width;
     height_ = height;
+    samples_ = samples;
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glGenRenderbuffers(1, &colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     // Without this a frame GL could not make reads back as all zeros.
     if (GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE) {

@@ -1,5 +1,8 @@
 #include "render/GlDraw.h"
 
+#include <algorithm>
+#include <string>
+
 #include "render/DrawList.h"
 #include "render/Gl.h"
 #include "render/Letterbox.h"
@@ -7,7 +10,7 @@
 #include "render/ShaderProgram.h"
 
 namespace {
-constexpr float ambient = 0.42f;
+constexpr int wantedSamples = 4;  // for smooth edges on the world
 
 const char* vertexSource = R"(
 layout(location = 0) in vec3 aPosition;
@@ -15,71 +18,148 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 layout(location = 4) in vec3 aParams;
+layout(location = 5) in vec2 aSurface;
 uniform mat4 uViewProjection;
 out vec3 vPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
 out vec3 vParams;
+out vec2 vSurface;
 void main() {
     vPosition = aPosition;
     vNormal = aNormal;
     vUv = aUv;
     vColour = aColour;
     vParams = aParams;
+    vSurface = aSurface;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-// Params: x lit (1) or flat (0), y the dissolve amount, z the object id.
-const char* fragmentSource = R"(
+// What every fragment shader starts with. Params: x the shading (0 flat, 1 lit, 2 lit and
+// glowing), y the dissolve amount, z the object id; surface: smoothness, metallic.
+const char* fragmentStart = R"(
 in vec3 vPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
 in vec3 vParams;
+in vec2 vSurface;
 uniform sampler2D uTexture;
-uniform vec3 uEye;
-uniform float uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPlace[8];
-uniform vec4 uLightColour[8];
-uniform int uIds;
 out vec4 fragColour;
-void main() {
+
+// The colour sampled, or nothing where the dissolve has eaten it away.
+vec4 sampled() {
     vec4 c = vColour * texture(uTexture, vUv);
     if (vParams.y > 0.0) {
         float n = fract(sin(dot(floor(vUv * 40.0), vec2(12.9898, 78.233))) * 43758.5453);
         if (n < vParams.y) discard;
     }
-    if (uIds == 1) {
-        if (c.a < 0.1) discard;
-        int id = int(vParams.z + 0.5);
-        fragColour = vec4(float(id % 256), float((id / 256) % 256), float((id / 65536) % 256), 255.0) / 255.0;
-        return;
-    }
-    if (vParams.x > 0.5) {
-        vec3 n = normalize(vNormal);
-        if (dot(n, uEye - vPosition) < 0.0) n = -n;
-        vec3 light = vec3(uAmbient);
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 toLight;
-            float reach = 1.0;
-            if (uLightPlace[i].w == 0.0) {
-                toLight = -uLightPlace[i].xyz;
-            } else {
-                toLight = uLightPlace[i].xyz - vPosition;
-                float d = length(toLight) / max(uLightColour[i].w, 0.001);
-                reach = clamp(1.0 - d, 0.0, 1.0);
-                reach *= reach;
-            }
-            light += uLightColour[i].rgb * reach * max(dot(n, normalize(toLight)), 0.0);
-        }
-        c.rgb *= light;
-    }
-    fragColour = c;
+    return c;
 }
 )";
+
+// Pictures, text and the sky keep their colour as it is, so they read as painted.
+const char* flatMain = R"(
+void main() {
+    fragColour = sampled();
+}
+)";
+
+// Each pixel the id of its object.
+const char* idsMain = R"(
+void main() {
+    vec4 c = sampled();
+    if (c.a < 0.1) discard;
+    int id = int(vParams.z + 0.5);
+    fragColour = vec4(float(id % 256), float((id / 256) % 256), float((id / 65536) % 256), 255.0) / 255.0;
+}
+)";
+
+// Lit surfaces are shaded in linear light, a diffuse part and a microfacet highlight from each
+// light and from the sky all around, then given a soft shoulder and sRGB.
+const char* litMain = R"(
+uniform sampler2D uGlow;
+uniform vec3 uEye;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPlace[8];
+uniform vec4 uLightColour[8];
+
+const float pi = 3.14159265;
+
+// sRGB's curves in closed forms close to them (within half a step of 255), cheaper than pow.
+vec3 toLinear(vec3 c) {
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
+vec3 toSrgb(vec3 c) {
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    return max(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0);
+}
+// Straight up to the knee, then easing towards white, so that bright light keeps its hue.
+vec3 shoulder(vec3 c) {
+    const float knee = 0.6;
+    return mix(c, knee + (1.0 - knee) * (1.0 - exp(-(c - knee) / (1.0 - knee))), step(knee, c));
+}
+float fifth(float x) {
+    float x2 = x * x;
+    return x2 * x2 * x;
+}
+
+void main() {
+    vec4 c = sampled();
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uEye - vPosition);
+    if (dot(n, v) < 0.0) n = -n;
+    vec3 albedo = toLinear(c.rgb);
+    float metallic = vSurface.y;
+    float rough = 1.0 - vSurface.x;
+    float a = max(rough * rough, 0.002);
+    float a2 = a * a;
+    vec3 f0 = mix(vec3(0.04), albedo, metallic);
+    vec3 diffuse = albedo * (1.0 - metallic);
+    float nv = max(dot(n, v), 1e-4);
+    // The sky all around: what the surface faces, and what it mirrors.
+    vec3 light = diffuse * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 mirrored = mix(uGroundAmbient, uSkyAmbient, reflect(-v, n).y * 0.5 + 0.5);
+    vec3 sheen = f0 + (max(vec3(1.0 - rough), f0) - f0) * fifth(1.0 - nv);
+    light += mirrored * sheen / (a2 + 1.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 l;
+        float reach = 1.0;
+        if (uLightPlace[i].w == 0.0) {
+            l = -uLightPlace[i].xyz;
+        } else {
+            l = uLightPlace[i].xyz - vPosition;
+            float d = length(l) / max(uLightColour[i].w, 0.001);
+            reach = clamp(1.0 - d, 0.0, 1.0);
+            reach *= reach;
+        }
+        l = normalize(l);
+        float nl = dot(n, l);
+        if (nl <= 0.0 || reach <= 0.0) continue;
+        vec3 h = normalize(l + v);
+        float nh = max(dot(n, h), 0.0);
+        float lh = max(dot(l, h), 0.0);
+        float d = nh * nh * (a2 - 1.0) + 1.0;
+        float spread = a2 / (pi * d * d);
+        float seen = 0.5 / (nl * sqrt(nv * nv * (1.0 - a2) + a2) + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
+        vec3 fresnel = f0 + (1.0 - f0) * fifth(1.0 - lh);
+        light += uLightColour[i].rgb * (reach * nl) * (diffuse + fresnel * (spread * seen * pi));
+    }
+    if (vParams.x > 1.5) light += toLinear(vColour.rgb * texture(uGlow, vUv).rgb);
+    fragColour = vec4(toSrgb(shoulder(light)), c.a);
+}
+)";
+
+std::unique_ptr<ShaderProgram> program(const char* main) {
+    std::string fragment = std::string(fragmentStart) + main;
+    return std::make_unique<ShaderProgram>(vertexSource, fragment.c_str());
+}
 
 Mat4 ortho(float width, float height) {
     Mat4 m;
@@ -93,7 +173,10 @@ Mat4 ortho(float width, float height) {
 }  // namespace
 
 GlDraw::GlDraw()
-    : pictures_(std::make_unique<Pictures>()), shader_(std::make_unique<ShaderProgram>(vertexSource, fragmentSource)) {
+    : pictures_(std::make_unique<Pictures>()),
+      flat_(program(flatMain)),
+      lit_(program(litMain)),
+      ids_(program(idsMain)) {
     using Vertex = DrawList::Vertex;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -108,7 +191,17 @@ GlDraw::GlDraw()
     attribute(2, 2, offsetof(Vertex, u));
     attribute(3, 4, offsetof(Vertex, r));
     attribute(4, 3, offsetof(Vertex, lit));
+    attribute(5, 2, offsetof(Vertex, smoothness));
     glBindVertexArray(0);
+    int most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples_ = std::max(1, std::min(wantedSamples, most));
+    for (const ShaderProgram* p : {flat_.get(), lit_.get(), ids_.get()}) {
+        p->use();
+        glUniform1i(p->uniform("uTexture"), 0);
+    }
+    lit_->use();
+    glUniform1i(lit_->uniform("uGlow"), 1);
 }
 
 GlDraw::~GlDraw() {
@@ -128,28 +221,40 @@ void GlDraw::upload(const DrawList& list) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.vertices.data());
 }
 
-void GlDraw::setUniforms(const DrawList& list, bool ids) {
-    shader_->use();
-    glUniform1i(shader_->uniform("uTexture"), 0);
-    glUniform1i(shader_->uniform("uIds"), ids ? 1 : 0);
-    glUniform3f(shader_->uniform("uEye"), list.eye.x, list.eye.y, list.eye.z);
-    glUniform1f(shader_->uniform("uAmbient"), ambient);
+void GlDraw::setLights(const DrawList& list) {
+    const ShaderProgram& p = *lit_;
+    p.use();
+    glUniform3f(p.uniform("uEye"), list.eye.x, list.eye.y, list.eye.z);
+    glUniform3f(p.uniform("uSkyAmbient"), list.skyAmbient.r, list.skyAmbient.g, list.skyAmbient.b);
+    glUniform3f(p.uniform("uGroundAmbient"), list.groundAmbient.r, list.groundAmbient.g, list.groundAmbient.b);
     float place[DrawList::maxLights * 4] = {}, colour[DrawList::maxLights * 4] = {};
     for (std::size_t i = 0; i < list.lights.size(); ++i)
         for (int k = 0; k < 4; ++k) {
             place[i * 4 + k] = list.lights[i].place[k];
             colour[i * 4 + k] = list.lights[i].colour[k];
         }
-    glUniform1i(shader_->uniform("uLightCount"), int(list.lights.size()));
-    glUniform4fv(shader_->uniform("uLightPlace"), DrawList::maxLights, place);
-    glUniform4fv(shader_->uniform("uLightColour"), DrawList::maxLights, colour);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_CULL_FACE);
+    glUniform1i(p.uniform("uLightCount"), int(list.lights.size()));
+    glUniform4fv(p.uniform("uLightPlace"), DrawList::maxLights, place);
+    glUniform4fv(p.uniform("uLightColour"), DrawList::maxLights, colour);
+}
+
+void GlDraw::setView(const Mat4& viewProjection) {
+    for (const ShaderProgram* p : {flat_.get(), lit_.get(), ids_.get()}) {
+        p->use();
+        glUniformMatrix4fv(p->uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    }
+    current_ = nullptr;
 }
 
 void GlDraw::drawBatches(const DrawList& list, int from, int to, bool ids) {
     for (int i = from; i < to; ++i) {
         const DrawList::Batch& b = list.batches[i];
+        // Software GL pays for a shader's every line on every pixel: flat things get a short one.
+        const ShaderProgram* p = ids ? ids_.get() : b.lit ? lit_.get() : flat_.get();
+        if (p != current_) {
+            p->use();
+            current_ = p;
+        }
         bool blend = b.blend && !ids;
         if (blend) glEnable(GL_BLEND);
         else glDisable(GL_BLEND);
@@ -159,15 +264,37 @@ void GlDraw::drawBatches(const DrawList& list, int from, int to, bool ids) {
         if (b.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(b.overScene ? GL_ALWAYS : GL_LEQUAL);
+        if (b.lit) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, pictures_->textureOf(b.glow));
+            glActiveTexture(GL_TEXTURE0);
+        }
         glBindTexture(GL_TEXTURE_2D, pictures_->textureOf(b.texture));
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }
 }
 
 void GlDraw::draw(const DrawList& list, int frameWidth, int frameHeight) {
+    int target = 0;  // the front-end's frame: the window's, or a shot's
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     // The screen whole in the frame, black bars around it where the shapes differ.
     Letterbox box = Letterbox::fit(list.width, list.height, frameWidth, frameHeight);
-    if (!box.fills(frameWidth, frameHeight)) {
+    bool any = !list.vertices.empty();
+    Mat4 screen = ortho(float(list.width), float(list.height));
+    if (any) {
+        upload(list);
+        setLights(list);
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_CULL_FACE);
+    }
+
+    // The sky and the world multisampled, for smooth edges, at the frame's size: a resolve
+    // copies between rectangles of one place and size. Where GL cannot make the buffers (a
+    // frame too large), straight into the frame.
+    bool smooth = resolved_.bind(frameWidth, frameHeight, 1).empty() &&
+                  scene_.bind(frameWidth, frameHeight, samples_).empty();
+    if (!smooth) glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (!smooth || !box.fills(frameWidth, frameHeight)) {
         glViewport(0, 0, frameWidth, frameHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -177,28 +304,54 @@ void GlDraw::draw(const DrawList& list, int frameWidth, int frameHeight) {
     glScissor(box.x, box.y, box.width, box.height);
     glClearColor(list.clear.r, list.clear.g, list.clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!list.vertices.empty()) {
-        upload(list);
-        setUniforms(list, false);
-        int viewProjection = shader_->uniform("uViewProjection");
-        Mat4 screen = ortho(float(list.width), float(list.height));
-        // The sky and the screen UI flat over the screen; the world between, in depth.
-        glUniformMatrix4fv(viewProjection, 1, GL_FALSE, screen.m);
+    if (any) {
+        setView(screen);
         glDisable(GL_DEPTH_TEST);
         drawBatches(list, 0, list.skyBatches, false);
         if (list.hasView) {
-            glUniformMatrix4fv(viewProjection, 1, GL_FALSE, list.viewProjection.m);
+            setView(list.viewProjection);
             glEnable(GL_DEPTH_TEST);
             drawBatches(list, list.skyBatches, list.worldBatches, false);
-            glUniformMatrix4fv(viewProjection, 1, GL_FALSE, screen.m);
             glDisable(GL_DEPTH_TEST);
         }
-        drawBatches(list, list.worldBatches, int(list.batches.size()), false);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glBindVertexArray(0);
     }
     glDisable(GL_SCISSOR_TEST);
+
+    // Resolved into a plain buffer of the same format, then copied into the frame, whose format
+    // may differ (a window's, a browser's canvas).
+    if (smooth) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
+        blit(box);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        if (!box.fills(frameWidth, frameHeight)) {
+            glViewport(0, 0, frameWidth, frameHeight);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
+        blit(box);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
+
+    // The screen UI over it, flat.
+    if (any && list.worldBatches < int(list.batches.size())) {
+        glViewport(box.x, box.y, box.width, box.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        setView(screen);
+        drawBatches(list, list.worldBatches, int(list.batches.size()), false);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+// From the bound read framebuffer into the bound draw framebuffer, the box's pixels as they are.
+void GlDraw::blit(const Letterbox& box) {
+    int x1 = box.x + box.width, y1 = box.y + box.height;
+    glBlitFramebuffer(box.x, box.y, x1, y1, box.x, box.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlDraw::drawObjectIds(const DrawList& list) {
@@ -207,8 +360,10 @@ void GlDraw::drawObjectIds(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!list.hasView || list.vertices.empty()) return;
     upload(list);
-    setUniforms(list, true);
-    glUniformMatrix4fv(shader_->uniform("uViewProjection"), 1, GL_FALSE, list.viewProjection.m);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    setView(list.viewProjection);
     glEnable(GL_DEPTH_TEST);
     drawBatches(list, 0, list.worldBatches, true);
     glDepthMask(GL_TRUE);

@@ -2,12 +2,18 @@
 #include <cstddef>
 #include <memory>
 
+#include "render/Framebuffer.h"
+
 struct DrawList;
+struct Mat4;
+struct Letterbox;
 class Pictures;
 class ShaderProgram;
 
 // Submits a DrawList to GL: its vertices into a buffer kept from frame to frame, its pictures
-// as textures made on first sight, its view and lights as uniforms. Needs a current GL context.
+// as textures made on first sight, its view and lights as uniforms. The sky and the world are
+// drawn multisampled and resolved into the bound framebuffer before the screen UI goes over
+// them. Needs a current GL context.
 class GlDraw {
 public:
     GlDraw();
@@ -22,11 +28,16 @@ public:
 
 private:
     void upload(const DrawList& list);
-    void setUniforms(const DrawList& list, bool ids);
+    void setLights(const DrawList& list);
+    void setView(const Mat4& viewProjection);
     void drawBatches(const DrawList& list, int from, int to, bool ids);
+    void blit(const Letterbox& box);
 
     std::unique_ptr<Pictures> pictures_;
-    std::unique_ptr<ShaderProgram> shader_;
+    std::unique_ptr<ShaderProgram> flat_, lit_, ids_;
+    const ShaderProgram* current_ = nullptr;
     unsigned vao_ = 0, vbo_ = 0;
     std::size_t vboCapacity_ = 0;
+    int samples_ = 1;
+    Framebuffer scene_, resolved_;  // the world multisampled, and resolved
 };

@@ -111,6 +111,40 @@ TEST_F(PresentationTest, AssetsComeFromTheRecordsOrPlainDefaults) {
     EXPECT_EQ(world.assets().get<Sprite>("unknown")->boundsSize().x, 0);
 }
 
+// A family gives a material its smoothness and metallic, the record's own values win, and a
+// family the table does not know, or an unusable value, leaves the plain defaults and is named.
+TEST_F(PresentationTest, AMaterialsFamilyGivesItsSurfaceUnlessTheRecordSetsIt) {
+    std::vector<std::string> problems = world.assets().addRecords(nlohmann::json::parse(R"({"material": {
+      "plain": {},
+      "brass": {"family": "brass"},
+      "dull brass": {"family": "brass", "smoothness": 0.2},
+      "painted steel": {"family": "steel", "metallic": 0},
+      "glass": {"family": "glass"},
+      "oak": {"family": "wood"},
+      "marble": {"family": "stonework"},
+      "odd": {"smoothness": "high", "metallic": 3}
+    }})"));
+    struct Case {
+        const char* material;
+        float smoothness, metallic;
+    };
+    const Case cases[] = {
+        {"plain", 0.3f, 0},         {"brass", 0.7f, 1}, {"dull brass", 0.2f, 1}, {"painted steel", 0.6f, 0},
+        {"glass", 0.9f, 0},         {"oak", 0.3f, 0},   {"marble", 0.3f, 0},     {"odd", 0.3f, 1},
+    };
+    for (const Case& c : cases) {
+        const Material* m = world.assets().get<Material>(c.material);
+        EXPECT_EQ(m->smoothness(), c.smoothness) << c.material;
+        EXPECT_EQ(m->metallic(), c.metallic) << c.material;
+    }
+    std::string said;
+    for (const std::string& p : problems) said += p + "\n";
+    for (const char* named : {"material \"marble\", field \"family\"", "material \"odd\", field \"smoothness\"",
+                              "material \"odd\", field \"metallic\""})
+        EXPECT_NE(said.find(named), std::string::npos) << named << " in\n" << said;
+    EXPECT_EQ(problems.size(), 3u) << said;
+}
+
 TEST_F(PresentationTest, IllTypedRecordEntriesKeepTheDefaultsAndAreNamed) {
     std::vector<std::string> problems = world.assets().addRecords(nlohmann::json::parse(R"({
       "sprite": {"odd": {"texture": 3, "rect": [1, "two", 3, 4], "pixelsPerUnit": 0}},

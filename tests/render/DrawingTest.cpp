@@ -253,6 +253,56 @@ TEST_F(Drawing, AChineseLabelHoldsItsOwnGlyphs) {
     EXPECT_GT(differ, either / 3) << "the Chinese label draws the English glyphs";
 }
 
+// A small lit scene of its own: a white key light shining along +z from behind the camera,
+// no light from the sky, swatches facing the light, and a post standing on a floor.
+class Lit : public Drawing {
+protected:
+    void SetUp() override {
+        WorldConfig config;
+        config.dataDir = source + "/tests/data";
+        world = std::make_unique<World>(config);
+        ASSERT_TRUE(world->openScene("Lighting"));
+    }
+    Vec2 screenOf(Vec3 p) const {
+        Vec3 s = world->mainCamera()->worldToScreenPoint(p);
+        return {s.x, s.y};
+    }
+    Vec2 screenOf(const std::string& object) const { return screenOf(world->find(object)->transform().position()); }
+};
+
+TEST_F(Lit, AMaterialComesOutAtItsColourUnderAWhiteLight) {
+    capture();
+    Pixel swatch = at(screenOf("Swatch"));
+    Pixel expected{191, 140, 102};  // the material's colour, [0.75, 0.55, 0.4]
+    EXPECT_LE(std::abs(swatch.r - expected.r), 5) << swatch.r;
+    EXPECT_LE(std::abs(swatch.g - expected.g), 5) << swatch.g;
+    EXPECT_LE(std::abs(swatch.b - expected.b), 5) << swatch.b;
+    Pixel glowing = at(screenOf("Glowing"));
+    EXPECT_GT(glowing.r + glowing.g + glowing.b, swatch.r + swatch.g + swatch.b + 60)
+        << "a glowing material shines over the light it takes";
+}
+
+// Along a row through a tilted square, the pixels its edges cross are mixed from the square
+// and the sky behind it.
+TEST_F(Lit, ASilhouetteEdgeHoldsInBetweenColours) {
+    capture();
+    Vec2 centre = screenOf("Tilted");
+    Pixel face = at(centre), sky = at({centre.x, centre.y + 150});
+    ASSERT_GT(face.distance(sky), 150);
+    float span[3] = {float(face.r - sky.r), float(face.g - sky.g), float(face.b - sky.b)};
+    float length2 = span[0] * span[0] + span[1] * span[1] + span[2] * span[2];
+    int between = 0;
+    for (int x = int(centre.x) - 120; x <= int(centre.x) + 120; ++x) {
+        Pixel p = at({float(x), centre.y});
+        float d[3] = {float(p.r - sky.r), float(p.g - sky.g), float(p.b - sky.b)};
+        float t = (d[0] * span[0] + d[1] * span[1] + d[2] * span[2]) / length2;
+        float off = 0;
+        for (int k = 0; k < 3; ++k) off += std::abs(d[k] - t * span[k]);
+        between += t > 0.15f && t < 0.85f && off < 20;
+    }
+    EXPECT_GE(between, 2) << "the edges step straight from the sky to the square";
+}
+
 // What you see is what you tap: at the screen point of every drawn collider's centre in a
 // box's start view, the object drawn there is the one the ray hits (or its parent or child,
 // where the picture and the collider sit on related objects).
