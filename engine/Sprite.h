@@ -21,4 +21,8 @@ public:
     std::string texture;  // the texture's asset name
     PixelRect rect;
     float pixelsPerUnit = 100;
+    // Pixels of the rect's left, bottom, right and top edges that keep their size when a screen
+    // element stretches the sprite: a frame drawn in nine parts. All 0: stretched whole.
+    float border[4] = {0, 0, 0, 0};
+    bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };

@@ -313,7 +313,7 @@ void Frame::addTextMesh(Drawn d) {
     const Transform& t = d.object->transform();
     float unit = textMeshEm / textMeshPixels;
     const Picture* atlas = &glyphs_.atlas();
-    glyphs_.layout(text->text, textMeshPixels, 0, 0, Glyphs::Align::Center, [&](const Glyphs::Quad& q) {
+    glyphs_.layout(text->text, textMeshPixels, 0, 0, false, Glyphs::Align::Center, [&](const Glyphs::Quad& q) {
         Vec3 corners[4] = {t.transformPoint({q.x0 * unit, q.y0 * unit, 0}), t.transformPoint({q.x0 * unit, q.y1 * unit, 0}),
                            t.transformPoint({q.x1 * unit, q.y1 * unit, 0}), t.transformPoint({q.x1 * unit, q.y0 * unit, 0})};
         float uv[4] = {q.glyph->u0, q.glyph->v1, q.glyph->u1, q.glyph->v0};
@@ -433,10 +433,31 @@ void Frame::screenQuad(float x0, float y0, float x1, float y1, const float uv[4]
     quad(corners, uv, colour, 0, 0, 0, texture, true);
 }
 
-void Frame::screenText(const std::string& text, int size, float x, float y, float w, float h, int align,
-                       Color colour) {
+// A frame drawn in nine parts: its edges keep their size in picture pixels, its middle
+// stretches. An element smaller than the edges shrinks them alike.
+void Frame::slicedQuad(const ScreenRect& r, const float uv[4], float pictureWidth, float pictureHeight,
+                       const float border[4], Color colour, const Picture* texture) {
+    float left = border[0], bottom = border[1], right = border[2], top = border[3];
+    float shrink = std::min({1.0f, left + right > 0 ? r.width / (left + right) : 1.0f,
+                             bottom + top > 0 ? r.height / (bottom + top) : 1.0f});
+    const float xs[4] = {r.x, r.x + left * shrink, r.x + r.width - right * shrink, r.x + r.width};
+    const float ys[4] = {r.y, r.y + bottom * shrink, r.y + r.height - top * shrink, r.y + r.height};
+    const float us[4] = {uv[0], mathf::lerp(uv[0], uv[2], left / pictureWidth),
+                         mathf::lerp(uv[0], uv[2], 1 - right / pictureWidth), uv[2]};
+    const float vs[4] = {uv[1], mathf::lerp(uv[1], uv[3], bottom / pictureHeight),
+                         mathf::lerp(uv[1], uv[3], 1 - top / pictureHeight), uv[3]};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            const float cell[4] = {us[column], vs[row], us[column + 1], vs[row + 1]};
+            screenQuad(xs[column], ys[row], xs[column + 1], ys[row + 1], cell, colour, texture);
+        }
+}
+
+void Frame::screenText(const std::string& text, int size, bool breakWords, float x, float y, float w, float h,
+                       int align, Color colour) {
     const Picture* atlas = &glyphs_.atlas();
-    glyphs_.layout(text, size, w, h, Glyphs::Align(align), [&](const Glyphs::Quad& q) {
+    glyphs_.layout(text, size, w, h, breakWords, Glyphs::Align(align), [&](const Glyphs::Quad& q) {
         float uv[4] = {q.glyph->u0, q.glyph->v1, q.glyph->u1, q.glyph->v0};
         screenQuad(x + q.x0, y + q.y0, x + q.x1, y + q.y1, uv, colour, atlas);
     });
@@ -468,7 +489,15 @@ void Frame::buildUi(const World& world, const Object& o, int layer, int order) {
                     uv[3] = 1 - (pr.y + pr.height) / height;
                 }
             }
-            screenQuad(r.x, r.y, r.x + r.width, r.y + r.height, uv, times(image->colour, tint), texture);
+            const Sprite* sprite = image->sprite;
+            if (sprite && sprite->sliced()) {
+                const Loaded& pic = picture(spriteTexture(world, *sprite));
+                float w = sprite->rect.width > 0 ? sprite->rect.width : float(pic.width);
+                float h = sprite->rect.height > 0 ? sprite->rect.height : float(pic.height);
+                slicedQuad(r, uv, w, h, sprite->border, times(image->colour, tint), texture);
+            } else {
+                screenQuad(r.x, r.y, r.x + r.width, r.y + r.height, uv, times(image->colour, tint), texture);
+            }
         }
         if (const UiRawImage* raw = o.get<UiRawImage>(); raw && raw->enabled()) {
             const Loaded& pic = picture(raw->texture);
@@ -479,12 +508,11 @@ void Frame::buildUi(const World& world, const Object& o, int layer, int order) {
         if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty() && r.width > 0) {
             std::size_t hash = hashOf(text->text, r.width, r.height);
             auto it = fittedSizes_.find(text);
-            if (it == fittedSizes_.end() || it->second.first != hash) {
-                int largest = int(std::min(r.height * 0.6f, 44.0f));
-                int size = glyphs_.fittingSize(text->text, std::max(largest, 9), r.width, r.height);
-                it = fittedSizes_.insert_or_assign(text, std::make_pair(hash, size)).first;
-            }
-            screenText(text->text, it->second.second, r.x, r.y, r.width, r.height, int(Glyphs::Align::Center),
+            if (it == fittedSizes_.end() || it->second.first != hash)
+                it = fittedSizes_.insert_or_assign(text, std::make_pair(hash, glyphs_.fit(text->text, r.width, r.height)))
+                         .first;
+            const Glyphs::Fit& fit = it->second.second;
+            screenText(text->text, fit.size, fit.breakWords, r.x, r.y, r.width, r.height, int(Glyphs::Align::Center),
                        text->colour);
         }
     }
@@ -495,8 +523,9 @@ void Frame::buildGuiLabels(const World& world) {
     for (const GuiLabel& label : world.input().guiLabels().labels()) {
         int size = label.fontSize > 0 ? label.fontSize : 14;
         float y = list_.height - label.rect.y - label.rect.height;
-        screenText(label.text, size, label.rect.x, y, label.rect.width, label.rect.height, int(Glyphs::Align::Left),
-                   label.colour);
+        // A size of its own: the label breaks words where it must.
+        screenText(label.text, size, true, label.rect.x, y, label.rect.width, label.rect.height,
+                   int(Glyphs::Align::Left), label.colour);
     }
 }
 

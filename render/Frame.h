@@ -20,6 +20,7 @@ class Sprite;
 class Texture;
 class Material;
 class DrawReports;
+struct ScreenRect;
 
 // Decides what a frame draws: walks what the engine keeps (cameras, renderers, lights, sprites,
 // texts, the screen UI) into a DrawList, with no GL call. Reads the world and changes none of
@@ -81,7 +82,10 @@ private:
     void quad(const Vec3 corners[4], const float uv[4], Color colour, float lit, float dissolve, float id,
               const Picture* texture, bool blend);
     void screenQuad(float x0, float y0, float x1, float y1, const float uv[4], Color colour, const Picture* texture);
-    void screenText(const std::string& text, int size, float x, float y, float w, float h, int align, Color colour);
+    void slicedQuad(const ScreenRect& r, const float uv[4], float pictureWidth, float pictureHeight,
+                    const float border[4], Color colour, const Picture* texture);
+    void screenText(const std::string& text, int size, bool breakWords, float x, float y, float w, float h, int align,
+                    Color colour);
     void push(const DrawList::Vertex& v, const Picture* texture, const Picture* glow, bool blend);
     const Loaded& picture(const Texture* texture);
     const Picture& softDot();
@@ -106,7 +110,7 @@ private:
     std::vector<const Camera*> cameras_;
     std::vector<Blended> blended_;
     std::vector<int> uiLayers_;  // the sort orders of this frame's screen UI
-    std::unordered_map<const UiText*, std::pair<std::size_t, int>> fittedSizes_;  // text hash, size
+    std::unordered_map<const UiText*, std::pair<std::size_t, Glyphs::Fit>> fittedSizes_;  // by text hash
     std::unordered_map<const Sprite*, const Texture*> spriteTextures_;
     std::unordered_map<const Texture*, Loaded> pictures_;
     const Material* skyMaterial_ = nullptr;  // the sky's material and its picture, looked up once

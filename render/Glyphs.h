@@ -39,19 +39,37 @@ public:
     // Whether every character of the text has a glyph in one of the fonts.
     bool covers(std::string_view utf8) const;
 
-    // The largest size up to `maxSize` at which the text, wrapped to the box width, fits it.
-    int fittingSize(std::string_view utf8, int maxSize, float boxWidth, float boxHeight);
-    // Lays the text out wrapped to the box (0,0)-(width,height), centred vertically; calls
-    // `emit(quad)` for each visible glyph.
-    template <class Emit>
-    void layout(std::string_view utf8, int pixelSize, float boxWidth, float boxHeight, Align align, Emit emit);
+    // A size for a text in a box, and whether words had to be broken to fit it.
+    struct Fit {
+        int size;
+        bool breakWords;
+    };
+    // Below this a text is hard to read on the game's 1280x720 screen.
+    static constexpr int smallestReadable = 14;
+    // The largest size at which the text, wrapped between words, fits the box. A word is
+    // broken only where even the smallest readable size cannot hold it unbroken.
+    Fit fit(std::string_view utf8, float boxWidth, float boxHeight);
 
-private:
+    // One line of a wrapped text: bytes [begin, end) and its width in pixels.
     struct Line {
         std::size_t begin, end;
         float width;
     };
-    void breakLines(std::string_view utf8, int pixelSize, float boxWidth);
+    // The text wrapped to the box width (none when 0): between words, and between Chinese or
+    // Japanese characters where no closing mark would start a line nor an opening one end it,
+    // and never leaving one such character alone on a line. Words are broken only with
+    // `breakWords`, and only where one is wider than the box.
+    const std::vector<Line>& breakLines(std::string_view utf8, int pixelSize, float boxWidth, bool breakWords);
+
+    // Lays the text out wrapped to the box (0,0)-(width,height), centred vertically; calls
+    // `emit(quad)` for each visible glyph.
+    template <class Emit>
+    void layout(std::string_view utf8, int pixelSize, float boxWidth, float boxHeight, bool breakWords, Align align,
+                Emit emit);
+
+private:
+    float widthOf(std::string_view utf8, std::size_t begin, std::size_t end, int pixelSize);
+    void keepCharactersTogether(std::string_view utf8, int pixelSize, float boxWidth);
     bool place(int width, int height, int& x, int& y);
 
     FontFaces faces_;
@@ -63,8 +81,9 @@ private:
 };
 
 template <class Emit>
-void Glyphs::layout(std::string_view text, int pixelSize, float boxWidth, float boxHeight, Align align, Emit emit) {
-    breakLines(text, pixelSize, boxWidth);
+void Glyphs::layout(std::string_view text, int pixelSize, float boxWidth, float boxHeight, bool breakWords, Align align,
+                    Emit emit) {
+    breakLines(text, pixelSize, boxWidth, breakWords);
     float lh = lineHeight(pixelSize);
     float total = lh * lines_.size();
     // The first baseline: the block centred in the box.

@@ -2,7 +2,9 @@
 // which layer, with which ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Object.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
 #include "engine/UiImage.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
@@ -196,6 +199,45 @@ TEST_F(DrawListTest, ParticlesTakeTheirSystemsColourSizeAndGlow) {
             EXPECT_GE(across, c.size / 2 - 1e-4f);
         }
     EXPECT_EQ(seen, 2 * ParticleSystem().count);
+}
+
+// A frame sliced in nine keeps its edges' pixels on an element of another shape and stretches
+// its middle; on an element smaller than its edges they shrink alike, here to no middle row.
+TEST_F(DrawListTest, ASlicedFrameKeepsItsEdgesOnAnyShape) {
+    Sprite* sprite = world.assets().get<Sprite>("frame");
+    sprite->rect = {0, 0, 360, 80};
+    const float border[4] = {24, 24, 24, 36};
+    std::copy(border, border + 4, sprite->border);
+    Object* o = panel("button", 0, {1, 1, 1, 1});
+    o->get<UiImage>()->sprite = sprite;
+    struct Case {
+        Vec2 size;
+        std::vector<float> xs, ys;  // the parts' edges
+        int parts;
+    };
+    for (const Case& c : {Case{{600, 70}, {-300, -276, 276, 300}, {-35, -11, -1, 35}, 9},
+                          Case{{60, 40}, {-30, -14, 14, 30}, {-20, -4, 20}, 6}}) {
+        SCOPED_TRACE(c.size.x);
+        o->get<UiRect>()->size = c.size;
+        const DrawList& list = frame.build(world);
+        std::set<float> xs, ys;
+        float uLow = 1e9f, uHigh = -1e9f, leftColumn = 0;
+        int parts = 0;
+        for (int b = list.worldBatches; b < int(list.batches.size()); ++b)
+            for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; v += 6, ++parts) {
+                const DrawList::Vertex* q = &list.vertices[v];
+                xs.insert({std::round(q[0].x), std::round(q[2].x)});
+                ys.insert({std::round(q[0].y), std::round(q[2].y)});
+                uLow = std::min(uLow, q[0].u);
+                uHigh = std::max(uHigh, q[2].u);
+                if (std::round(q[0].x) == c.xs[0]) leftColumn = q[2].u - q[0].u;
+            }
+        // The left column shows the picture's left edge: 24 of its 360 pixels.
+        EXPECT_NEAR(leftColumn / (uHigh - uLow), 24.0f / 360, 1e-5f);
+        EXPECT_EQ(parts, c.parts);
+        EXPECT_EQ(std::vector<float>(xs.begin(), xs.end()), c.xs);
+        EXPECT_EQ(std::vector<float>(ys.begin(), ys.end()), c.ys);
+    }
 }
 
 }  // namespace
