@@ -4,6 +4,7 @@
 
 void MeshRenderer::bind(Binder<MeshRenderer>& b) {
     b.field("sharedMaterials", &MeshRenderer::sharedMaterials);
+    b.field("castShadows", &MeshRenderer::castShadows);
 }
 
 void MeshRenderer::setSharedMaterial(Material* m) {

@@ -11,6 +11,7 @@
 class MeshRenderer : public Component {
 public:
     std::vector<Material*> sharedMaterials;
+    bool castShadows = true;  // off for what things stand on: it takes shadows, casts none
 
     Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
     void setSharedMaterial(Material* m);

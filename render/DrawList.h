@@ -45,6 +45,16 @@ struct DrawList {
     Mat4 viewProjection;
     Vec3 eye;
     std::vector<Light> lights;  // at most maxLights; the key light first
+    // The key light's shadow: the vertices that cast it (ranges of the world's opaque batches)
+    // and the key light's view of them, from world to the shadow map's clip space.
+    struct Range {
+        int first, count;
+    };
+    static constexpr int shadowMapSize = 512;
+    bool shadow = false;  // the key light casts one this frame
+    std::vector<Range> casters;
+    Mat4 shadowViewProjection;
+    float shadowTexel = 0;  // the world's size of one texel of the shadow map
     // The light from the sky all around, in linear colour: from straight above and from below.
     Color skyAmbient, groundAmbient;
     // The glyph atlas, and its rows [atlasChangedFrom, atlasChangedTo) that changed since the

@@ -103,6 +103,7 @@ Frame::Frame(std::string dataDir, DrawReports& reports) : dataDir_(std::move(dat
     list_.vertices.reserve(1 << 16);
     list_.batches.reserve(256);
     list_.lights.reserve(DrawList::maxLights);
+    list_.casters.reserve(256);
     list_.atlas = &glyphs_.atlas();
     fittedSizes_.reserve(256);
 }
@@ -223,6 +224,9 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
                 texture = p.texture;
                 colour = times(colour, p.tint);
             }
+        // What glows, lets light through or stands under the rest casts no shadow.
+        bool casts = !blend && !glows && renderer->castShadows;
+        int first = int(list_.vertices.size());
         // A glowing surface shines with its emission map, else with its own picture.
         const Picture* glow = nullptr;
         if (glows) {
@@ -235,6 +239,16 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
             push({p.x, p.y, p.z, n.x, n.y, n.z, sv.uv.x, sv.uv.y, colour.r, colour.g, colour.b, colour.a, lit,
                   dissolve, d.id, smoothness, metallic},
                  texture, glow, blend);
+            if (casts) {
+                casterLow_ = Vec3::min(casterLow_, p);
+                casterHigh_ = Vec3::max(casterHigh_, p);
+            }
+        }
+        int count = int(list_.vertices.size()) - first;
+        if (casts && count > 0) {
+            std::vector<DrawList::Range>& casters = list_.casters;
+            if (!casters.empty() && casters.back().first + casters.back().count == first) casters.back().count += count;
+            else casters.push_back({first, count});
         }
     };
     if (mesh && !mesh->parts.empty()) {
@@ -557,6 +571,39 @@ void Frame::buildLights() {
         if (l != key && int(list_.lights.size()) < DrawList::maxLights) add(l);
 }
 
+// The key light's view of what casts shadows: a box around the casters seen along the light,
+// so that the shadow map's texels go where their shadows can fall.
+void Frame::buildShadow() {
+    list_.shadow = false;
+    if (list_.casters.empty() || list_.lights.empty() || list_.lights[0].place[3] != 0) return;
+    Vec3 along = Vec3{list_.lights[0].place[0], list_.lights[0].place[1], list_.lights[0].place[2]}.normalized();
+    Vec3 up = std::fabs(along.y) > 0.99f ? Vec3::forward() : Vec3::up();
+    Mat4 view = Mat4::trs(Vec3::zero(), Quat::lookRotation(along, up), Vec3::one()).inverse();
+    Vec3 low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 c{corner & 1 ? casterHigh_.x : casterLow_.x, corner & 2 ? casterHigh_.y : casterLow_.y,
+               corner & 4 ? casterHigh_.z : casterLow_.z};
+        Vec3 p = view.multiplyPoint(c);
+        low = Vec3::min(low, p);
+        high = Vec3::max(high, p);
+    }
+    // A little room around, so that the filter's reach stays on the map.
+    float side = std::max({high.x - low.x, high.y - low.y, 0.01f});
+    Vec3 room{side * 0.02f + 0.01f, side * 0.02f + 0.01f, 0.01f};
+    low = low - room;
+    high = high + room;
+    Mat4 box;  // [low, high] to [-1, 1] on each axis
+    box.at(0, 0) = 2 / (high.x - low.x);
+    box.at(1, 1) = 2 / (high.y - low.y);
+    box.at(2, 2) = 2 / (high.z - low.z);
+    box.at(0, 3) = -(high.x + low.x) / (high.x - low.x);
+    box.at(1, 3) = -(high.y + low.y) / (high.y - low.y);
+    box.at(2, 3) = -(high.z + low.z) / (high.z - low.z);
+    list_.shadowViewProjection = box * view;
+    list_.shadowTexel = std::max(high.x - low.x, high.y - low.y) / DrawList::shadowMapSize;
+    list_.shadow = true;
+}
+
 // The sky is the picture of its material's name, stretched over the screen behind everything.
 // Its top and bottom colours light the world from above and below.
 void Frame::buildSky(const World& world) {
@@ -599,6 +646,10 @@ void Frame::start(const World& world, bool objectIds) {
     list_.vertices.clear();
     list_.batches.clear();
     list_.lights.clear();
+    list_.casters.clear();
+    list_.shadow = false;
+    casterLow_ = Vec3{1e30f, 1e30f, 1e30f};
+    casterHigh_ = Vec3{-1e30f, -1e30f, -1e30f};
     list_.hasView = false;
     passFirstBatch_ = 0;
     gather(world);
@@ -613,6 +664,7 @@ const DrawList& Frame::build(const World& world) {
         setView(*camera);
         buildWorld(world);
         buildLights();
+        buildShadow();
     }
     list_.worldBatches = int(list_.batches.size());
     passFirstBatch_ = list_.worldBatches;

@@ -71,6 +71,7 @@ private:
     void buildUi(const World& world, const Object& object, int layer, int order);
     void buildGuiLabels(const World& world);
     void buildLights();
+    void buildShadow();
 
     void addMesh(Drawn d, int part, bool blendedPass);
     void addSprite(const World& world, Drawn d);
@@ -116,6 +117,7 @@ private:
     const Material* skyMaterial_ = nullptr;  // the sky's material and its picture, looked up once
     const Texture* skyTexture_ = nullptr;
     Color skyTop_, skyBottom_;  // its picture's top and bottom rows
+    Vec3 casterLow_, casterHigh_;  // the corners of a box around this frame's shadow casters
     // Textures the world had not made yet, made here from their records so that drawing adds none.
     std::unordered_map<std::string, std::unique_ptr<Texture>> madeApart_;
 };

@@ -8,6 +8,7 @@
 #include "render/Letterbox.h"
 #include "render/Pictures.h"
 #include "render/ShaderProgram.h"
+#include "render/ShadowMap.h"
 
 namespace {
 constexpr int wantedSamples = 4;  // for smooth edges on the world
@@ -77,6 +78,19 @@ void main() {
 }
 )";
 
+// Depth alone, for the shadow map.
+const char* depthVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+const char* depthFragmentSource = R"(
+void main() {
+}
+)";
+
 // Lit surfaces are shaded in linear light, a diffuse part and a microfacet highlight from each
 // light and from the sky all around, then given a soft shoulder and sRGB.
 const char* litMain = R"(
@@ -87,8 +101,26 @@ uniform vec3 uGroundAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPlace[8];
 uniform vec4 uLightColour[8];
+uniform int uShadowed;  // the first light, the key light, casts a shadow
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uShadowViewProjection;
+uniform float uShadowStep;    // one texel of the map, in its coordinates
+uniform float uShadowOffset;  // how far off the surface the map is looked up, in the world
 
 const float pi = 3.14159265;
+
+// How much of the key light reaches here: four filtered lookups about the point, a little off
+// the surface towards the light so that the surface does not shadow itself.
+float keyLightShare(vec3 n) {
+    vec3 s = (uShadowViewProjection * vec4(vPosition + n * uShadowOffset, 1.0)).xyz * 0.5 + 0.5;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0) return 1.0;
+    s.z = min(s.z, 1.0);
+    float d = uShadowStep;
+    return 0.25 * (texture(uShadowMap, s + vec3(-1.5 * d, -0.5 * d, 0.0)) +
+                   texture(uShadowMap, s + vec3(0.5 * d, -1.5 * d, 0.0)) +
+                   texture(uShadowMap, s + vec3(1.5 * d, 0.5 * d, 0.0)) +
+                   texture(uShadowMap, s + vec3(-0.5 * d, 1.5 * d, 0.0)));
+}
 
 // sRGB's curves in closed forms close to them (within half a step of 255), cheaper than pow.
 vec3 toLinear(vec3 c) {
@@ -141,6 +173,7 @@ void main() {
         }
         l = normalize(l);
         float nl = dot(n, l);
+        if (i == 0 && uShadowed == 1 && nl > 0.0) reach *= keyLightShare(n);
         if (nl <= 0.0 || reach <= 0.0) continue;
         vec3 h = normalize(l + v);
         float nh = max(dot(n, h), 0.0);
@@ -176,7 +209,9 @@ GlDraw::GlDraw()
     : pictures_(std::make_unique<Pictures>()),
       flat_(program(flatMain)),
       lit_(program(litMain)),
-      ids_(program(idsMain)) {
+      ids_(program(idsMain)),
+      depth_(std::make_unique<ShaderProgram>(depthVertexSource, depthFragmentSource)),
+      shadow_(std::make_unique<ShadowMap>(DrawList::shadowMapSize)) {
     using Vertex = DrawList::Vertex;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -202,6 +237,8 @@ GlDraw::GlDraw()
     }
     lit_->use();
     glUniform1i(lit_->uniform("uGlow"), 1);
+    glUniform1i(lit_->uniform("uShadowMap"), 2);
+    glUniform1f(lit_->uniform("uShadowStep"), 1.0f / float(shadow_->size()));
 }
 
 GlDraw::~GlDraw() {
@@ -236,6 +273,26 @@ void GlDraw::setLights(const DrawList& list) {
     glUniform1i(p.uniform("uLightCount"), int(list.lights.size()));
     glUniform4fv(p.uniform("uLightPlace"), DrawList::maxLights, place);
     glUniform4fv(p.uniform("uLightColour"), DrawList::maxLights, colour);
+    glUniform1i(p.uniform("uShadowed"), list.shadow ? 1 : 0);
+    glUniformMatrix4fv(p.uniform("uShadowViewProjection"), 1, GL_FALSE, list.shadowViewProjection.m);
+    glUniform1f(p.uniform("uShadowOffset"), 1.5f * list.shadowTexel);
+}
+
+// The casters' depth as the key light sees them, drawn anew each frame as parts move.
+void GlDraw::drawShadow(const DrawList& list) {
+    shadow_->begin();
+    depth_->use();
+    current_ = depth_.get();
+    glUniformMatrix4fv(depth_->uniform("uViewProjection"), 1, GL_FALSE, list.shadowViewProjection.m);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Pushed back a little, with the lookup's lift, against stripes of self-shadow.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    for (const DrawList::Range& r : list.casters) glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void GlDraw::setView(const Mat4& viewProjection) {
@@ -284,6 +341,9 @@ void GlDraw::draw(const DrawList& list, int frameWidth, int frameHeight) {
     if (any) {
         upload(list);
         setLights(list);
+        if (list.shadow) drawShadow(list);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, shadow_->texture());
         glActiveTexture(GL_TEXTURE0);
         glDisable(GL_CULL_FACE);
     }

@@ -9,6 +9,7 @@ struct Mat4;
 struct Letterbox;
 class Pictures;
 class ShaderProgram;
+class ShadowMap;
 
 // Submits a DrawList to GL: its vertices into a buffer kept from frame to frame, its pictures
 // as textures made on first sight, its view and lights as uniforms. The sky and the world are
@@ -30,11 +31,13 @@ private:
     void upload(const DrawList& list);
     void setLights(const DrawList& list);
     void setView(const Mat4& viewProjection);
+    void drawShadow(const DrawList& list);
     void drawBatches(const DrawList& list, int from, int to, bool ids);
     void blit(const Letterbox& box);
 
     std::unique_ptr<Pictures> pictures_;
-    std::unique_ptr<ShaderProgram> flat_, lit_, ids_;
+    std::unique_ptr<ShaderProgram> flat_, lit_, ids_, depth_;
+    std::unique_ptr<ShadowMap> shadow_;
     const ShaderProgram* current_ = nullptr;
     unsigned vao_ = 0, vbo_ = 0;
     std::size_t vboCapacity_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/MeshFilter.h"
@@ -53,16 +54,32 @@ protected:
     // The objects of a list's batches [from, to) by their ids, each once, in the order drawn.
     std::vector<std::string> drawn(const DrawList& list, int from, int to) const {
         std::vector<std::string> names;
-        for (int b = from; b < to; ++b)
-            for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; ++v) {
-                std::uint8_t rgba[4] = {};
-                long id = long(list.vertices[v].id);
-                rgba[0] = id & 0xFF, rgba[1] = (id >> 8) & 0xFF, rgba[2] = (id >> 16) & 0xFF;
-                const Object* o = Frame::objectOfId(world, rgba);
-                std::string name = o ? o->name() : "?";
-                if (names.empty() || names.back() != name) names.push_back(name);
-            }
+        for (int b = from; b < to; ++b) addNames(list, list.batches[b].first, list.batches[b].count, names);
         return names;
+    }
+    // The objects whose vertices cast the key light's shadow.
+    std::vector<std::string> casters(const DrawList& list) const {
+        std::vector<std::string> names;
+        for (const DrawList::Range& r : list.casters) addNames(list, r.first, r.count, names);
+        return names;
+    }
+    void addNames(const DrawList& list, int first, int count, std::vector<std::string>& names) const {
+        for (int v = first; v < first + count; ++v) {
+            std::uint8_t rgba[4] = {};
+            long id = long(list.vertices[v].id);
+            rgba[0] = id & 0xFF, rgba[1] = (id >> 8) & 0xFF, rgba[2] = (id >> 16) & 0xFF;
+            const Object* o = Frame::objectOfId(world, rgba);
+            std::string name = o ? o->name() : "?";
+            if (names.empty() || names.back() != name) names.push_back(name);
+        }
+    }
+    Light* light(const std::string& name, bool directional, float intensity, Vec3 euler) {
+        Object* o = world.create(name);
+        o->transform().setLocalEulerAngles(euler);
+        Light* l = o->add<Light>();
+        l->directional = directional;
+        l->intensity = intensity;
+        return l;
     }
     // The UI's quads by their red channel, in the order drawn.
     static std::vector<float> uiReds(const DrawList& list) {
@@ -128,6 +145,61 @@ TEST_F(DrawListTest, TheIdListHasTheWorldAloneAndEachIdNamesItsObject) {
     EXPECT_EQ(later.vertices.front().id, float(right->order() + 1));
     const std::uint8_t none[4] = {0, 0, 0, 0};
     EXPECT_EQ(Frame::objectOfId(world, none), nullptr);
+}
+
+// Opaque lit parts cast the key light's shadow, moved or not; what glows, what is seen through
+// and what is stood on casts none. The key light's view holds every caster.
+TEST_F(DrawListTest, OpaqueLitPartsCastTheKeyLightsShadow) {
+    cube("box", 5, {1, 1, 1, 1});
+    cube("glass", 5, {1, 1, 1, 0.5f}, 2);
+    cube("lamp", 5, {1, 0, 0, 1}, -2)->get<MeshRenderer>()->sharedMaterials[0]->enableKeyword("_EMISSION");
+    cube("floor", 7, {1, 1, 1, 1})->get<MeshRenderer>()->castShadows = false;
+    Object* lid = cube("lid", 5, {1, 1, 1, 1}, 4);
+    const DrawList& list = frame.build(world);
+    ASSERT_TRUE(list.shadow);
+    EXPECT_EQ(casters(list), (std::vector<std::string>{"box", "lid"}));
+    auto inView = [&](const DrawList& l) {
+        for (const DrawList::Range& r : l.casters)
+            for (int v = r.first; v < r.first + r.count; ++v) {
+                const DrawList::Vertex& p = l.vertices[v];
+                Vec4 c = l.shadowViewProjection.multiply({p.x, p.y, p.z, 1});
+                if (std::abs(c.x) > 1 || std::abs(c.y) > 1 || std::abs(c.z) > 1) return false;
+            }
+        return true;
+    };
+    EXPECT_TRUE(inView(list));
+    lid->transform().setPosition({4, 3, 9});
+    const DrawList& moved = frame.build(world);
+    EXPECT_EQ(casters(moved), (std::vector<std::string>{"box", "lid"}));
+    EXPECT_TRUE(inView(moved)) << "the key light's view follows a moving part";
+}
+
+TEST_F(DrawListTest, NothingToCastNoShadow) {
+    cube("glass", 5, {1, 1, 1, 0.5f});
+    EXPECT_FALSE(frame.build(world).shadow);
+}
+
+// The scene's strongest directional light is the key light, first among the lights; a scene
+// without one gets a key light from above.
+TEST_F(DrawListTest, TheKeyLightIsTheStrongestDirectionalLight) {
+    cube("box", 5, {1, 1, 1, 1});
+    light("lamp", false, 5, {0, 0, 0});
+    light("fill", true, 0.5f, {30, 0, 0});
+    Light* sun = light("sun", true, 2, {60, 20, 0});
+    const DrawList& list = frame.build(world);
+    ASSERT_EQ(list.lights.size(), 3u);
+    Vec3 along = sun->transform().forward();
+    EXPECT_NEAR(list.lights[0].place[0], along.x, 1e-5f);
+    EXPECT_NEAR(list.lights[0].place[1], along.y, 1e-5f);
+    EXPECT_NEAR(list.lights[0].place[2], along.z, 1e-5f);
+    EXPECT_EQ(list.lights[0].place[3], 0);
+    sun->setEnabled(false);
+    world.findAny("fill")->setActive(false);
+    const DrawList& made = frame.build(world);
+    ASSERT_EQ(made.lights.size(), 2u);
+    EXPECT_EQ(made.lights[0].place[3], 0) << "a directional key light";
+    EXPECT_LT(made.lights[0].place[1], -0.5f) << "shining down";
+    EXPECT_TRUE(made.shadow);
 }
 
 TEST_F(DrawListTest, WithNoCameraOnlyTheScreenIsDrawn) {

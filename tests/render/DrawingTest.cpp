@@ -303,6 +303,27 @@ TEST_F(Lit, ASilhouetteEdgeHoldsInBetweenColours) {
     EXPECT_GE(between, 2) << "the edges step straight from the sky to the square";
 }
 
+// The post on the floor, lit from high on its left: the floor on its right is in its shadow,
+// darker than the floor on its left, and the shadow goes where the post goes.
+TEST_F(Lit, APostsShadowDarkensTheFloorBesideItAndMovesWithIt) {
+    Object* key = world->find("Key");
+    key->transform().setLocalEulerAngles({50, 90, 0});
+    Vec3 along = key->transform().forward();
+    Object* post = world->find("Post");
+    Vec3 centre = post->transform().position();
+    const float floorTop = -1.45f;
+    Vec3 shaded = centre + along * ((centre.y - floorTop) / -along.y);
+    Vec3 lit{2 * centre.x - shaded.x, floorTop, 2 * centre.z - shaded.z};
+    auto sum = [](Pixel p) { return p.r + p.g + p.b; };
+    capture();
+    Pixel inShadow = at(screenOf(shaded)), inLight = at(screenOf(lit));
+    EXPECT_GT(sum(inLight), 200) << "the floor in the light";
+    EXPECT_LT(sum(inShadow), sum(inLight) * 6 / 10) << "no shadow beside the post";
+    post->transform().setPosition(centre + Vec3{0, 0, 3});
+    capture();
+    EXPECT_GT(sum(at(screenOf(shaded))), sum(inLight) * 8 / 10) << "the shadow stays where the post was";
+}
+
 // What you see is what you tap: at the screen point of every drawn collider's centre in a
 // box's start view, the object drawn there is the one the ray hits (or its parent or child,
 // where the picture and the collider sit on related objects).
