@@ -122,9 +122,11 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     float x = float(e->targetX), y = float(e->targetY);
+    // The page numbers the buttons left, middle, right; the feed left, right, middle.
+    int button = e->button == 1 ? 2 : e->button == 2 ? 1 : e->button;
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) atTimeOf(e->timestamp, [x, y] { game.feed->mouseMove(x, y); });
     else
-        atTimeOf(e->timestamp, [button = e->button, down = type == EMSCRIPTEN_EVENT_MOUSEDOWN, x, y] {
+        atTimeOf(e->timestamp, [button, down = type == EMSCRIPTEN_EVENT_MOUSEDOWN, x, y] {
             game.feed->mouseButton(button, down, x, y);
         });
     return EM_TRUE;

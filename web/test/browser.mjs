@@ -35,3 +35,16 @@ export async function launch(width, height, extra = []) {
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
                             defaultViewport: { width, height, hasTouch: true, isMobile: true } });
 }
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Each check prints a line; the summary closes the run with the count a test runner reads.
+let failures = 0, passes = 0;
+export function check(ok, what) {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  ok ? ++passes : ++failures;
+}
+export function finish() {
+  console.log(`${passes} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+}

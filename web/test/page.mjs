@@ -6,17 +6,11 @@
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { serve, launch } from "./browser.mjs";
+import { serve, launch, sleep, check, finish } from "./browser.mjs";
 
 const folder = path.resolve(process.argv[2]);
 const sideways = { width: 915, height: 412, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
 const upright = { width: 412, height: 915, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-let failures = 0, passes = 0;
-function check(ok, what) {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
-  ok ? ++passes : ++failures;
-}
 const words = {
   en: { loading: "Loading…", turn: "Turn your phone sideways to play.", noWebGl: "it has no WebGL 2",
         noStorage: "progress will not be kept" },
@@ -237,5 +231,4 @@ try {
 }
 
 second?.close();
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+finish();

@@ -4,16 +4,10 @@
 // turns the view, and a lost GL context that comes back with the play where it was.
 // usage: node phone.mjs BUILD_DIR
 import path from "node:path";
-import { serve, launch } from "./browser.mjs";
+import { serve, launch, sleep, check, finish } from "./browser.mjs";
 
 const folder = path.resolve(process.argv[2]);
 const phone = { width: 915, height: 412, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-let failures = 0, passes = 0;
-function check(ok, what) {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
-  ok ? ++passes : ++failures;
-}
 
 const server = await serve(folder);
 const browser = await launch(phone.width, phone.height);
@@ -158,5 +152,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+finish();

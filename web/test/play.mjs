@@ -3,17 +3,11 @@
 // usage: node play.mjs BUILD_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { serve, launch } from "./browser.mjs";
+import { serve, launch, sleep, check, finish } from "./browser.mjs";
 
 const folder = path.resolve(process.argv[2]);
 const walkthrough = new URL("../../boxes/stage12/box00/box00.play", import.meta.url);
 const width = 1280, height = 720;  // the size the walkthroughs were written for
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-let failures = 0, passes = 0;
-function check(ok, what) {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
-  ok ? ++passes : ++failures;
-}
 
 const server = await serve(folder);
 const browser = await launch(width, height);
@@ -131,5 +125,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+finish();
