@@ -10,9 +10,15 @@ namespace {
 std::string readArg(const json& j, Value& out, LoadContext& ctx) {
     if (j.is_null()) out = Value();
     else if (j.is_boolean()) out = Value(j.get<bool>());
-    else if (j.is_number_integer()) out = Value(j.get<int>());
-    else if (j.is_number()) out = Value(j.get<float>());
-    else if (j.is_string()) out = Value(j.get<std::string>());
+    else if (j.is_number_integer()) {
+        int n = 0;
+        if (std::string err = PlainCodec<int>::read(j, n, ctx); !err.empty()) return err;
+        out = Value(n);
+    } else if (j.is_number()) {
+        float n = 0;
+        if (std::string err = PlainCodec<float>::read(j, n, ctx); !err.empty()) return err;
+        out = Value(n);
+    } else if (j.is_string()) out = Value(j.get<std::string>());
     else if (j.is_object() && j.size() == 1 && j.contains("object")) {
         ctx.defer(j["object"], [&out](Object* o) { out = Value(o); return std::string(); });
     } else {

@@ -112,10 +112,18 @@ TEST_F(PlayScriptTest, AFailedExpectationNamesItsLineAndWhatWasFound) {
         {"tap Nowhere\n", "t.play:1: no target Nowhere"},
         {"jump 3\n", "t.play:1: cannot read: jump 3"},
         {"expect colour red\n", "t.play:1: no expect form colour"},
+        // Numbers a line cannot mean: it would play for ever, or cast beyond its type.
+        {"frames 1e300\n", "t.play:1: cannot read: frames 1e300"},
+        {"wait -5\n", "t.play:1: cannot read: wait -5"},
+        {"touch 99999999999 down px:1,1\n", "t.play:1: cannot read: touch 99999999999"},
+        {"random 1 1e300\n", "t.play:1: cannot read: random 1 1e300"},
+        {"drag px:1,1 1e39 0\n", "t.play:1: cannot read: drag px:1,1 1e39 0"},
+        {"frames 30\nwait 1\n", "t.play:2: past the script's frame limit"},
     };
     for (const Case& c : cases) {
         std::FILE* mine = std::tmpfile();
         PlayScript run(world, mine);
+        run.setFrameLimit(60);
         EXPECT_FALSE(run.run(c.text, "t.play")) << c.text;
         std::rewind(mine);
         char line[256] = {};
