@@ -4,8 +4,10 @@
 # libFuzzer instead, for long runs by hand.
 set(FUZZ_MUTATIONS 3000 CACHE STRING "Mutated inputs each fuzz test tries")
 set(FUZZ_LIBRARIES_store engine)
-set(FUZZ_LIBRARIES_scene game)
-set(FUZZ_LIBRARIES_playscript game)
+# The engine's own components only: clang 14 cannot build the game's coroutines with
+# libFuzzer's coverage, and the loader and the script reader are the engine's.
+set(FUZZ_LIBRARIES_scene engine)
+set(FUZZ_LIBRARIES_playscript engine)
 set(FUZZ_LIBRARIES_picture paint)
 foreach(name picture store scene playscript)
   if(BOXWORK_LIBFUZZER)

@@ -4,15 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game/GameComponents.h"
 #include "engine/PlayScript.h"
 #include "engine/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static std::FILE* out = [] {
-        registerGameComponents();
-        return std::fopen("/dev/null", "w");
-    }();
+    static std::FILE* out = std::fopen("/dev/null", "w");
     WorldConfig config;
     config.dataDir = std::string(BOXWORK_SOURCE_DIR) + "/tests/data";
     World world(config);

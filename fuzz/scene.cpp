@@ -1,6 +1,7 @@
-// A scene file as people edit it by hand: its objects, components, fields and asset records
-// (synth sounds, meshes and their parts, animations, materials, sprites, textures). Any bytes
-// give a scene or a list of errors, never a crash; a scene that loads plays a few frames.
+// A scene file as people edit it by hand: its objects, the engine's components, their fields
+// and the asset records (synth sounds, meshes and their parts, animations, materials, sprites,
+// textures). Any bytes give a scene or a list of errors, never a crash; a scene that loads
+// plays a few frames.
 #include <unistd.h>
 
 #include <cstdint>
@@ -8,12 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/game/GameComponents.h"
 #include "engine/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string folder = [] {
-        registerGameComponents();
         auto f = std::filesystem::temp_directory_path() / ("boxwork-fuzz-scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(f / "scenes");
         return f.string();
