@@ -62,4 +62,37 @@ TEST(LoadPicture, FileThenOwnDescriptionThenPicturesFolderElseNone) {
     fs::remove_all(data);
 }
 
+// What is wrong with a picture is said with its file, its texture and why.
+TEST(LoadPicture, AProblemNamesTheFileTheTextureAndWhy) {
+    fs::path data = fs::path(testing::TempDir()) / "load_picture_problems";
+    fs::remove_all(data);
+    fs::create_directories(data / "pictures");
+    std::ofstream(data / "pictures" / "broken.json") << R"({"size": [4, 4], "strokes": [)";
+    std::ofstream(data / "pictures" / "odd.json") << R"({"size": [4, 4], "strokes": [{"circle": [2, 2, 1e39], "fill": "#fff"}]})";
+    struct Case {
+        const char* texture;
+        std::string file, paint, source;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"broken", "", "", "", {(data / "pictures" / "broken.json").string() + ": malformed JSON (", "parse error"}},
+        {"odd", "", "", "", {"odd.json: texture \"odd\", field \"strokes[0].circle\": 1e+39", "field \"strokes[0].fill\""}},
+        {"gone", "art/gone.png", "", "", {"texture \"gone\", file art/gone.png: cannot be read as a PNG"}},
+        {"own", "", R"({"size": [4, 4], "strokes": [{"squiggle": 1}]})", "scenes/Box.json",
+         {"scenes/Box.json: texture \"own\", field \"strokes[0]\": no shape"}},
+    };
+    for (const Case& c : cases) {
+        Texture texture(c.texture);
+        texture.file = c.file;
+        texture.paint = c.paint;
+        texture.source = c.source;
+        std::vector<std::string> problems;
+        loadPicture(texture, data.string(), problems);
+        std::string all;
+        for (const std::string& p : problems) all += p + "\n";
+        for (const std::string& s : c.said) EXPECT_NE(all.find(s), std::string::npos) << c.texture << ": " << s << " in\n" << all;
+    }
+    fs::remove_all(data);
+}
+
 }  // namespace
