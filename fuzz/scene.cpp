@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::filesystem::create_directories(f / "scenes");
         return f.string();
     }();
+    static const int removedAtExit = std::atexit([] { std::filesystem::remove_all(folder); });
+    (void)removedAtExit;
     std::ofstream(folder + "/scenes/Fuzz.json", std::ios::binary).write(reinterpret_cast<const char*>(data), long(size));
     WorldConfig config;
     config.dataDir = folder;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,8 +12,13 @@
 #include "engine/Store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A folder in memory where there is one: the store syncs each write to the disk.
     static const std::string folder =
-        (std::filesystem::temp_directory_path() / ("boxwork-fuzz-store-" + std::to_string(::getpid()))).string();
+        ((std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
+         ("boxwork-fuzz-store-" + std::to_string(::getpid())))
+            .string();
+    static const int removedAtExit = std::atexit([] { std::filesystem::remove_all(folder); });
+    (void)removedAtExit;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/prefs.json", std::ios::binary).write(reinterpret_cast<const char*>(data), long(size));
