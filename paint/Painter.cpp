@@ -10,6 +10,7 @@
 
 #include "engine/AssetRecord.h"
 #include "paint/FontFaces.h"
+#include "paint/Pattern.h"
 #include "paint/Utf8.h"
 
 using nlohmann::json;
@@ -104,35 +105,49 @@ std::vector<float> numbers(const json& v, const std::string& where, std::initial
     return out;
 }
 
-// What a shape is filled with: one colour or a linear gradient.
+// What a shape is filled with: one colour, a linear gradient, or a pattern between two colours.
 struct Source {
     Rgba from, to;
     Point start{0, 0}, end{0, 1};
     bool gradient = false;
+    std::optional<Pattern> pattern;
 
     Rgba at(float x, float y) const {
-        if (!gradient) return from;
-        float dx = end.x - start.x, dy = end.y - start.y;
-        float len2 = dx * dx + dy * dy;
-        float t = len2 > 0 ? std::clamp(((x - start.x) * dx + (y - start.y) * dy) / len2, 0.0f, 1.0f) : 0.0f;
+        float t = 0;
+        if (pattern) {
+            t = pattern->at(x, y);
+        } else if (gradient) {
+            float dx = end.x - start.x, dy = end.y - start.y;
+            float len2 = dx * dx + dy * dy;
+            t = len2 > 0 ? std::clamp(((x - start.x) * dx + (y - start.y) * dy) / len2, 0.0f, 1.0f) : 0.0f;
+        } else {
+            return from;
+        }
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                 from.a + (to.a - from.a) * t};
     }
+    // Work a pixel, counted as pixels visited.
+    long long cost() const { return pattern ? pattern->cost() : 1; }
 };
 
-std::optional<Source> source(const json& v, int height, const std::string& where) {
+std::optional<Source> source(const json& v, int width, int height, const std::string& where) {
     if (!v.is_object()) {
         auto c = colour(v, where);
         if (!c) return std::nullopt;
-        return Source{*c, *c};
+        return Source{*c, *c, {0, 0}, {0, 1}, false, std::nullopt};
     }
     auto from = v.contains("from") ? colour(v["from"], where + ".from") : std::nullopt;
     auto to = v.contains("to") ? colour(v["to"], where + ".to") : std::nullopt;
     if (!from || !to) {
-        assetRecord::problem(where, "a gradient has \"from\" and \"to\" colours");
+        assetRecord::problem(where, "a gradient or pattern has \"from\" and \"to\" colours");
         return std::nullopt;
     }
-    Source s{*from, *to, {0, 0}, {0, float(height)}, true};
+    if (v.contains("pattern")) {
+        auto pattern = Pattern::from(v, width, height, where);
+        if (!pattern) return std::nullopt;
+        return Source{*from, *to, {0, 0}, {0, 1}, false, pattern};
+    }
+    Source s{*from, *to, {0, 0}, {0, float(height)}, true, std::nullopt};
     if (auto p = v.contains("start") ? point(v["start"], where + ".start") : std::nullopt) s.start = *p;
     if (auto p = v.contains("end") ? point(v["end"], where + ".end") : std::nullopt) s.end = *p;
     return s;
@@ -173,7 +188,7 @@ public:
         std::vector<float> row(size_t(width) + 1);
         std::vector<float> crossings;
         for (int y = y0; y <= y1; ++y) {
-            if (!spend(rows * (long long)edges + width)) return;
+            if (!spend(rows * (long long)edges + width * src.cost())) return;
             std::fill(row.begin(), row.end(), 0.0f);
             int lo = width, hi = -1;
             for (int s = 0; s < rows; ++s) {
@@ -230,7 +245,7 @@ public:
         if (all.x0 > all.x1 || all.y0 > all.y1) return;
         const int maskWidth = all.x1 - all.x0 + 1;
         std::vector<float> mask(size_t(maskWidth) * (all.y1 - all.y0 + 1), 0.0f);
-        if (!spend((long long)mask.size())) return;
+        if (!spend((long long)mask.size() * src.cost())) return;
         for (size_t i = 0; i < segments; ++i) {
             Point a = line[i], b = line[(i + 1) % line.size()];
             Box box = bounds(a, b);
@@ -261,8 +276,8 @@ public:
         return false;
     }
 
-    Picture picture() const {
-        Picture out{width, height, std::vector<std::uint8_t>(pixels.size() * 4)};
+    Picture picture(bool tiles) const {
+        Picture out{width, height, std::vector<std::uint8_t>(pixels.size() * 4), tiles};
         for (size_t i = 0; i < pixels.size(); ++i) {
             const Rgba& p = pixels[i];
             float a = std::clamp(p.a, 0.0f, 1.0f);
@@ -380,18 +395,19 @@ Picture Painter::paint(const json& d) {
     }
     Canvas canvas{toInt(size[0].get<float>(), 1, maxSide), toInt(size[1].get<float>(), 1, maxSide)};
     const int h = canvas.height;
+    const bool tiles = flag(d, "tile");
 
-    if (auto bg = d.contains("background") ? source(d["background"], h, "background") : std::nullopt) {
-        canvas.spend((long long)canvas.width * canvas.height);
+    if (auto bg = d.contains("background") ? source(d["background"], canvas.width, h, "background") : std::nullopt) {
+        canvas.spend((long long)canvas.width * canvas.height * bg->cost());
         for (int y = 0; y < canvas.height; ++y)
             for (int x = 0; x < canvas.width; ++x) canvas.blend(x, y, 1, *bg);
     }
 
     auto strokes = d.find("strokes");
-    if (strokes == d.end()) return canvas.picture();
+    if (strokes == d.end()) return canvas.picture(tiles);
     if (!strokes->is_array()) {
         assetRecord::problem("strokes", "expected a list of strokes");
-        return canvas.picture();
+        return canvas.picture(tiles);
     }
     for (std::size_t i = 0; i < strokes->size(); ++i) {
         const json& s = (*strokes)[i];
@@ -401,8 +417,8 @@ Picture Painter::paint(const json& d) {
             continue;
         }
         canvas.cutting = flag(s, "cut");
-        auto fill = s.contains("fill") ? source(s["fill"], h, where + ".fill") : std::nullopt;
-        auto line = s.contains("line") ? source(s["line"], h, where + ".line") : std::nullopt;
+        auto fill = s.contains("fill") ? source(s["fill"], canvas.width, h, where + ".fill") : std::nullopt;
+        auto line = s.contains("line") ? source(s["line"], canvas.width, h, where + ".line") : std::nullopt;
         float width = member(s, "width", where, 2, 0, kReach);
         std::vector<Point> outline;
         bool closed = true;
@@ -440,7 +456,7 @@ Picture Painter::paint(const json& d) {
                 continue;
             }
             auto place = s.contains("at") ? point(s["at"], where + ".at") : std::nullopt;
-            auto ink = s.contains("colour") ? source(s["colour"], h, where + ".colour") : std::nullopt;
+            auto ink = s.contains("colour") ? source(s["colour"], canvas.width, h, where + ".colour") : std::nullopt;
             if (!place || !ink) {
                 assetRecord::problem(where, "a text needs \"at\" and \"colour\"");
                 continue;
@@ -471,8 +487,28 @@ Picture Painter::paint(const json& d) {
             continue;
         }
         if (float turn = member(s, "angle", where, 0, -kTurns, kTurns); turn != 0 && !outline.empty()) rotate(outline, turn);
-        if (fill && closed && outline.size() >= 3) canvas.fill({outline}, *fill);
-        if (line) canvas.stroke(outline, closed, width, *line);
+        auto draw = [&](const std::vector<Point>& shape) {
+            if (fill && closed && shape.size() >= 3) canvas.fill({shape}, *fill);
+            if (line) canvas.stroke(shape, closed, width, *line);
+        };
+        draw(outline);
+        // On a tiling picture a shape over an edge comes back in on the other side.
+        if (tiles && !outline.empty()) {
+            float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+            for (const Point& p : outline)
+                left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            float margin = line ? width : 1;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    float ox = float(dx * canvas.width), oy = float(dy * canvas.height);
+                    if ((dx == 0 && dy == 0) || right + ox < -margin || left + ox > canvas.width + margin ||
+                        bottom + oy < -margin || top + oy > canvas.height + margin)
+                        continue;
+                    std::vector<Point> moved = outline;
+                    for (Point& p : moved) p = {p.x + ox, p.y + oy};
+                    draw(moved);
+                }
+        }
         if (canvas.overworked) {
             assetRecord::problem(where, "more drawing than a picture may take (" + std::to_string(kMostWork) +
                                             " pixels visited); this stroke is cut short and the " +
@@ -480,5 +516,5 @@ Picture Painter::paint(const json& d) {
             break;
         }
     }
-    return canvas.picture();
+    return canvas.picture(tiles);
 }

@@ -8,4 +8,5 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    bool tiles = false;  // made to repeat: drawn wrapped round, with its smaller copies for the distance
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/AssetRecord.h"
@@ -219,4 +223,86 @@ TEST(Painter, WorkBeyondTheCapIsLeftOutWithAMessage) {
     EXPECT_EQ(p.width, 4096);
     std::string said = joined(check.problems);
     EXPECT_NE(said.find("more drawing than a picture may take"), std::string::npos) << said;
+}
+
+// Surface textures: a pattern paints the same pixels for the same seed and others for another,
+// has some contrast, and runs on over the picture's edges as smoothly as between any two
+// neighbouring pixels, so the texture repeats without a seam.
+TEST(Painter, PatternsAreSeededAndRepeatWithoutASeam) {
+    const char* patterns[] = {
+        R"({"pattern": "noise", "scale": [3, 2], "octaves": 5})",
+        R"({"pattern": "noise", "scale": [1, 24], "octaves": 3})",
+        R"({"pattern": "rings", "rings": 5, "warp": 0.8, "scale": [2, 3]})",
+        R"({"pattern": "cells", "scale": 5})",
+        R"({"pattern": "cells", "scale": [4, 3], "edges": true})",
+    };
+    Painter painter;
+    for (const char* pattern : patterns) {
+        auto picture = [&](int seed) {
+            nlohmann::json fill = nlohmann::json::parse(pattern);
+            fill["from"] = "#000000";
+            fill["to"] = "#ffffff";
+            fill["seed"] = seed;
+            return painter.paint({{"size", {120, 90}}, {"background", fill}});
+        };
+        Picture p = picture(3);
+        ASSERT_EQ(p.width, 120) << pattern;
+        EXPECT_EQ(p.rgba, picture(3).rgba) << pattern;
+        EXPECT_NE(p.rgba, picture(4).rgba) << pattern;
+
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) darkest = std::min(darkest, at(p, x, y).r), lightest = std::max(lightest, at(p, x, y).r);
+        EXPECT_GT(lightest - darkest, 80) << pattern;
+
+        // The mean step from each column to the next, and from the last column round to the first.
+        auto step = [&](int x0, int y0, int x1, int y1) { return std::abs(at(p, x0, y0).r - at(p, x1, y1).r); };
+        double across = 0, aroundX = 0, down = 0, aroundY = 0;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x + 1 < p.width; ++x) across += step(x, y, x + 1, y);
+            aroundX += step(p.width - 1, y, 0, y);
+        }
+        for (int x = 0; x < p.width; ++x) {
+            for (int y = 0; y + 1 < p.height; ++y) down += step(x, y, x, y + 1);
+            aroundY += step(x, p.height - 1, x, 0);
+        }
+        across /= (p.width - 1) * p.height, aroundX /= p.height;
+        down /= (p.height - 1) * p.width, aroundY /= p.width;
+        EXPECT_LT(aroundX, 2 * across + 1) << pattern;
+        EXPECT_LT(aroundY, 2 * down + 1) << pattern;
+    }
+}
+
+TEST(Painter, PatternRangeSharpensAndUnknownKindsAreSkipped) {
+    // A narrow range leaves mostly the two ends: specks on a ground.
+    Picture specks = paint(R"({"size": [64, 64], "background": {"pattern": "noise", "scale": 32, "octaves": 1,
+        "from": "#000000", "to": "#ffffff", "range": [0.6, 0.62]}})");
+    int ends = 0, white = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ends += at(specks, x, y).r < 10 || at(specks, x, y).r > 245, white += at(specks, x, y).r > 245;
+    EXPECT_GT(ends, 64 * 64 * 9 / 10);
+    EXPECT_GT(white, 20);
+    EXPECT_LT(white, 64 * 64 / 2);
+
+    assetRecord::Check check;
+    Picture unknown = paint(R"({"size": [8, 8], "background": {"pattern": "plaid", "from": "#000000", "to": "#ffffff"},
+        "strokes": [{"rect": [0, 0, 8, 8], "fill": {"pattern": "noise", "from": "#000000"}}]})");
+    ASSERT_EQ(unknown.width, 8);
+    EXPECT_EQ(at(unknown, 4, 4).a, 0);
+    std::string said = joined(check.problems);
+    for (const char* named : {"\"background.pattern\"", "\"strokes[0].fill\""})
+        EXPECT_NE(said.find(named), std::string::npos) << named << " in\n" << said;
+}
+
+// A tiling picture brings a shape over its edge back in on the other side, and says it tiles.
+TEST(Painter, TilingPicturesWrapShapesRoundTheirEdges) {
+    const char* strokes = R"("strokes": [{"circle": [38, 2, 6], "fill": "#ffffff"}])";
+    Picture plain = paint((std::string(R"({"size": [40, 30], )") + strokes + "}").c_str());
+    Picture tiled = paint((std::string(R"({"size": [40, 30], "tile": true, )") + strokes + "}").c_str());
+    EXPECT_FALSE(plain.tiles);
+    EXPECT_TRUE(tiled.tiles);
+    EXPECT_EQ(at(plain, 1, 28).a, 0);
+    EXPECT_EQ(at(tiled, 1, 28).a, 255);  // past both the right and the top edge
+    EXPECT_EQ(at(tiled, 37, 2).a, 255);
+    EXPECT_EQ(at(tiled, 20, 15).a, 0);
 }
