@@ -292,6 +292,20 @@ TEST(Painter, PatternRangeSharpensAndUnknownKindsAreSkipped) {
     std::string said = joined(check.problems);
     for (const char* named : {"\"background.pattern\"", "\"strokes[0].fill\""})
         EXPECT_NE(said.find(named), std::string::npos) << named << " in\n" << said;
+
+    // Absurd numbers are held to what can be painted, and named.
+    for (const char* kind : {"noise", "rings", "cells"}) {
+        nlohmann::json fill = {{"pattern", kind}, {"from", "#000000"}, {"to", "#ffffff"}, {"scale", {1e12, -1e12}},
+                               {"octaves", 1e12}, {"gain", -3}, {"seed", -1e15}, {"rings", 1e30}, {"warp", 1e39}};
+        assetRecord::Check absurd;
+        Painter painter;
+        Picture p = painter.paint({{"size", {16, 16}}, {"background", fill}});
+        ASSERT_EQ(p.width, 16) << kind;
+        EXPECT_EQ(at(p, 8, 8).a, 255) << kind;
+        std::string told = joined(absurd.problems);
+        for (const char* named : {"\"background.scale\"", "\"background.octaves\"", "\"background.seed\""})
+            EXPECT_NE(told.find(named), std::string::npos) << kind << ": " << named << " in\n" << told;
+    }
 }
 
 // A tiling picture brings a shape over its edge back in on the other side, and says it tiles.
