@@ -61,6 +61,7 @@ std::vector<std::string> Assets::addRecords(const nlohmann::json& byKind, const 
             if (!record.is_object()) problems.push_back(kind + " \"" + name + "\": a record is an object");
             assetRecord::Check check;
             made->second->load(record);
+            made->second->link(*this);
             for (const std::string& p : check.problems) problems.push_back(kind + " \"" + name + "\", " + p);
         }
     }

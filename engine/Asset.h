@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+class Assets;
+
 // A named record from the data: a sprite, a clip, a material... Each kind is a subclass with
 // `static constexpr const char* kind`, a constructor taking the name, and `load(record)`.
 class Asset {
@@ -13,6 +15,8 @@ public:
     explicit Asset(std::string name_) : name(std::move(name_)) {}
     virtual ~Asset() = default;
     virtual void load(const nlohmann::json& record) {}
+    // After each load: finds the other assets its record names.
+    virtual void link(Assets& assets) {}
     std::string name;
     std::string source;  // the file its record came from, for messages; "" for a plain default
 };
@@ -42,7 +46,8 @@ public:
         auto it = made_.find(std::string(A::kind) + ":" + name);
         return it == made_.end() ? nullptr : static_cast<const A*>(it->second.get());
     }
-    // An asset of that name made from its record (or a plain default) and kept by the caller.
+    // An asset of that name made from its record (or a plain default) and kept by the caller;
+    // it names no other asset.
     template <class A>
     std::unique_ptr<A> makeApart(const std::string& name) const {
         auto asset = std::make_unique<A>(name);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AssetRecord.h"
+#include "engine/Texture.h"
 
 namespace {
 struct Family {
@@ -20,8 +21,8 @@ const Family plain{"", 0.3f, 0};  // painted wood or card, as most parts are
 }  // namespace
 
 // {"colour": [r, g, b, a], "family": "brass", "smoothness": 0.7, "metallic": 1,
-//  "floats": {"_Glossiness": 0.5}, "keywords": ["_EMISSION"], "renderQueue": 2000}.
-// Textures are asset references, so they are set at run time, not read here.
+//  "floats": {"_Glossiness": 0.5}, "keywords": ["_EMISSION"], "renderQueue": 2000,
+//  "textures": {"_MainTex": "wood"}, "tiling": 2}. Textures are named here and found on linking.
 void Material::load(const nlohmann::json& record) {
     colour_ = assetRecord::colour(record, "colour", Color::white());
     renderQueue = assetRecord::whole(record, "renderQueue", 2000, 0, 5000);
@@ -34,6 +35,14 @@ void Material::load(const nlohmann::json& record) {
     }
     smoothness_ = assetRecord::number(record, "smoothness", f->smoothness, 0, 1);
     metallic_ = assetRecord::number(record, "metallic", f->metallic, 0, 1);
+    tiling = assetRecord::number(record, "tiling", 0, 0, 1000);
+    textureNames_.clear();
+    if (const nlohmann::json* t = assetRecord::member(record, "textures"); t && t->is_object()) {
+        for (auto& [property, name] : t->items()) {
+            if (name.is_string()) textureNames_[property] = name.get<std::string>();
+            else assetRecord::problem("textures", "expected texture names");
+        }
+    }
     floats_.clear();
     if (const nlohmann::json* f = assetRecord::member(record, "floats"); f && f->is_object())
         for (auto& [property, v] : f->items())
@@ -45,6 +54,10 @@ void Material::load(const nlohmann::json& record) {
             else assetRecord::problem("keywords", "expected texts");
         }
     }
+}
+
+void Material::link(Assets& assets) {
+    for (auto& [property, name] : textureNames_) textures_[property] = assets.get<Texture>(name);
 }
 
 float Material::getFloat(const std::string& property) const {

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kind = "material";
     explicit Material(std::string name_) : Asset(std::move(name_)) {}
     void load(const nlohmann::json& record) override;
+    void link(Assets& assets) override;
 
     Color color() const { return colour_; }
     void setColor(Color c) { colour_ = c; }
@@ -32,6 +33,9 @@ public:
     bool isKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
 
     int renderQueue = 2000;  // opaque geometry
+    // Repeats of the main texture per unit of length over a part, so that grain keeps its size
+    // on large and small parts; 0: the texture spans each face once.
+    float tiling = 0;
 
     // How the surface takes the light, each 0 to 1: smooth surfaces show small bright highlights,
     // metallic ones tint them with their colour. The record's "family" (wood, brass, steel,
@@ -44,5 +48,6 @@ private:
     float smoothness_ = 0.3f, metallic_ = 0;
     std::map<std::string, float> floats_;
     std::map<std::string, Texture*> textures_;
+    std::map<std::string, std::string> textureNames_;  // by property, from the record
     std::set<std::string> keywords_;
 };

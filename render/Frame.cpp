@@ -233,11 +233,19 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
             const Texture* map = material->texture("_EmissionMap");
             glow = map ? picture(map).texture : texture;
         }
+        // The part's sides in the world, so that bevels and repeating textures keep their size
+        // on large and small parts alike.
+        Vec3 size{m.multiplyVector({1, 0, 0}).length(), m.multiplyVector({0, 1, 0}).length(),
+                  m.multiplyVector({0, 0, 1}).length()};
+        Vec3 bevel = shapes::bevelSteps(size);
+        float tiling = texture && material ? material->tiling : 0;
         for (const ShapeVertex& sv : shapes::triangles(shape)) {
-            Vec3 p = m.multiplyPoint(sv.position);
+            Vec3 placed = sv.position + Vec3::scale(sv.bevel, bevel);
+            Vec3 p = m.multiplyPoint(placed);
             Vec3 n = normalThrough(inverse, sv.normal);
-            push({p.x, p.y, p.z, n.x, n.y, n.z, sv.uv.x, sv.uv.y, colour.r, colour.g, colour.b, colour.a, lit,
-                  dissolve, d.id, smoothness, metallic},
+            Vec2 uv = tiling > 0 ? shapes::tiledUv(placed, sv.normal, size) * tiling : sv.uv;
+            push({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, colour.r, colour.g, colour.b, colour.a, lit, dissolve,
+                  d.id, smoothness, metallic},
                  texture, glow, blend);
             if (casts) {
                 casterLow_ = Vec3::min(casterLow_, p);

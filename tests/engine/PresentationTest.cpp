@@ -145,10 +145,29 @@ TEST_F(PresentationTest, AMaterialsFamilyGivesItsSurfaceUnlessTheRecordSetsIt) {
     EXPECT_EQ(problems.size(), 3u) << said;
 }
 
+// A material's record names its textures; the texture's own record may come later.
+TEST_F(PresentationTest, MaterialsHoldTheTexturesTheirRecordsName) {
+    std::vector<std::string> problems = world.assets().addRecords(nlohmann::json::parse(R"({
+      "material": {"grain": {"textures": {"_MainTex": "oak"}, "tiling": 2.5}},
+      "texture": {"oak": {"width": 8, "height": 4}}
+    })"));
+    EXPECT_TRUE(problems.empty());
+    Material* grain = world.assets().get<Material>("grain");
+    Texture* oak = world.assets().get<Texture>("oak");
+    EXPECT_EQ(grain->texture("_MainTex"), oak);
+    EXPECT_EQ(oak->width, 8);
+    EXPECT_EQ(grain->tiling, 2.5f);
+    // A later record for the material, read into the same asset, names another.
+    world.assets().addRecords(nlohmann::json::parse(R"({"material": {"grain": {"textures": {"_MainTex": "ash"}}}})"));
+    EXPECT_EQ(grain->texture("_MainTex"), world.assets().get<Texture>("ash"));
+    EXPECT_EQ(grain->tiling, 0);
+}
+
 TEST_F(PresentationTest, IllTypedRecordEntriesKeepTheDefaultsAndAreNamed) {
     std::vector<std::string> problems = world.assets().addRecords(nlohmann::json::parse(R"({
       "sprite": {"odd": {"texture": 3, "rect": [1, "two", 3, 4], "pixelsPerUnit": 0}},
-      "material": {"odd": {"colour": "red", "floats": {"_Mode": "two"}, "renderQueue": 3000.5}},
+      "material": {"odd": {"colour": "red", "floats": {"_Mode": "two"}, "renderQueue": 3000.5,
+                           "textures": {"_MainTex": 5}, "tiling": "dense"}},
       "audio": {"odd": {"length": "long"}}
     })"));
     Sprite* sprite = world.assets().get<Sprite>("odd");
@@ -159,12 +178,15 @@ TEST_F(PresentationTest, IllTypedRecordEntriesKeepTheDefaultsAndAreNamed) {
     EXPECT_EQ(material->color(), Color::white());
     EXPECT_EQ(material->getFloat("_Mode"), 0);
     EXPECT_EQ(material->renderQueue, 2000);
+    EXPECT_EQ(material->texture("_MainTex"), nullptr);
+    EXPECT_EQ(material->tiling, 0);
     EXPECT_EQ(world.assets().get<AudioClip>("odd")->length, 1);
     std::string said;
     for (const std::string& p : problems) said += p + "\n";
     for (const char* named : {"sprite \"odd\", field \"texture\"", "sprite \"odd\", field \"rect\"",
                               "sprite \"odd\", field \"pixelsPerUnit\"", "material \"odd\", field \"colour\"",
                               "material \"odd\", field \"floats\"", "material \"odd\", field \"renderQueue\"",
+                              "material \"odd\", field \"textures\"", "material \"odd\", field \"tiling\"",
                               "audio \"odd\", field \"length\""})
         EXPECT_NE(said.find(named), std::string::npos) << named << " in\n" << said;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Camera.h"
 #include "engine/Light.h"
 #include "engine/LineRenderer.h"
@@ -17,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/UiImage.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
@@ -309,6 +312,43 @@ TEST_F(DrawListTest, ASlicedFrameKeepsItsEdgesOnAnyShape) {
         EXPECT_EQ(parts, c.parts);
         EXPECT_EQ(std::vector<float>(xs.begin(), xs.end()), c.xs);
         EXPECT_EQ(std::vector<float>(ys.begin(), ys.end()), c.ys);
+    }
+}
+
+// A texture made to repeat keeps its size in the world over parts of any size; others span
+// each face once.
+TEST_F(DrawListTest, RepeatingTexturesKeepTheirScaleOnPartsOfAnySize) {
+    world.assets().addRecords(nlohmann::json::parse(R"({
+      "texture": {"grain": {"paint": {"size": [2, 2], "tile": true, "background": "#ffffff"}}}})"));
+    Texture* grain = world.assets().get<Texture>("grain");
+    struct Case {
+        const char* name;
+        Vec3 scale;
+        float tiling;
+        float uSpan, vSpan;  // over all its vertices
+    };
+    const Case cases[] = {
+        {"unit", {1, 1, 1}, 2, 2, 2},
+        {"plank", {4, 2, 1}, 2, 8, 4},
+        {"stretched", {4, 2, 1}, 0, 1, 1},
+    };
+    float x = -4;
+    for (const Case& c : cases) {
+        Object* o = cube(c.name, 8, {1, 1, 1, 1}, x += 4);
+        o->transform().setLocalScale(c.scale);
+        Material* m = o->get<MeshRenderer>()->sharedMaterials[0];
+        m->setTexture("_MainTex", grain);
+        m->tiling = c.tiling;
+    }
+    const DrawList& list = frame.build(world);
+    for (const Case& c : cases) {
+        float id = float(world.findAny(c.name)->order() + 1);
+        float u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
+        for (const DrawList::Vertex& v : list.vertices)
+            if (v.id == id) u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+        // Less the rounded edges, a few hundredths.
+        EXPECT_NEAR(u1 - u0, c.uSpan, 0.1f) << c.name;
+        EXPECT_NEAR(v1 - v0, c.vSpan, 0.1f) << c.name;
     }
 }
 
