@@ -17,6 +17,7 @@
 #include "shell/MenuScr.h"
 #include "shell/MusicController.h"
 #include "shell/PickItem.h"
+#include "shell/StageSurface.h"
 #include "shell/Policy.h"
 #include "shell/Tavisk.h"
 #include "shell/Tavisk_IngameAds.h"
@@ -38,6 +39,7 @@ void registerShellComponents() {
     registry().add<DragAndDrop>("DragAndDrop");
     registry().add<FocusTipLink>("FocusTipLink");
     registry().add<HideHints>("HideHints");
+    registry().add<StageSurface>("StageSurface");
     registry().add<HintController>("HintController");
     registry().add<ImageFade>("ImageFade");
     registry().add<InventoryScript>("InventoryScript");

@@ -13,6 +13,8 @@
 #include "app/game/GameComponents.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
+#include "engine/Mesh.h"
+#include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
@@ -23,6 +25,8 @@
 #include "engine/UiText.h"
 #include "engine/World.h"
 #include "localization/LanguageManager.h"
+#include "shell/ImageFade.h"
+#include "shell/StageSurface.h"
 #include "render/DrawReports.h"
 #include "render/Renderer.h"
 #include "desktop/Shot.h"
@@ -411,5 +415,80 @@ TEST_P(DrawnIsTapped, InTheBoxesStartView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, DrawnIsTapped, ::testing::Range(0, 14));
+
+
+// What each box stands on: its stage's surface alone is shown, its top at the box's lowest
+// drawn point and reaching past the box on every side. It is dressing with no collider, so a
+// tap on any pixel of it meets nothing, or the box.
+class StandsOnItsSurface : public Drawing, public ::testing::WithParamInterface<int> {};
+
+// The bounds of the meshes drawn at and under an object.
+struct Bounds {
+    Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+};
+void addDrawn(const Object& o, Bounds& b) {
+    if (!o.activeInHierarchy()) return;
+    const MeshRenderer* renderer = o.get<MeshRenderer>();
+    const MeshFilter* filter = o.get<MeshFilter>();
+    if (renderer && renderer->enabled() && filter && filter->mesh) {
+        auto add = [&](const Mat4& box) {
+            for (int i = 0; i < 8; ++i) {
+                Vec3 p = box.multiplyPoint({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+                for (int a = 0; a < 3; ++a) b.lo[a] = std::min(b.lo[a], p[a]), b.hi[a] = std::max(b.hi[a], p[a]);
+            }
+        };
+        Mat4 toWorld = o.transform().localToWorld();
+        const Mesh& mesh = *filter->mesh;
+        if (mesh.parts.empty()) add(toWorld * Mat4::trs(mesh.boundsCenter, Quat::identity(), mesh.boundsSize));
+        for (const MeshPart& p : mesh.parts) add(toWorld * Mat4::trs(p.center, Quat::euler(p.euler), p.size));
+    }
+    for (const Object* child : o.children()) addDrawn(*child, b);
+}
+
+bool within(const Object* o, const Object* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+TEST_P(StandsOnItsSurface, UnderTheBoxWithNoColliderOrTap) {
+    int box = GetParam();
+    const char* expected = box <= 2 ? "Workbench" : box <= 6 ? "LabTable" : box <= 9 ? "Sandstone" : "Desk";
+    start("en", box);
+    play(intoTheBox);
+    capture(true);
+    const Object* root = world->find("GUI")->get<ImageFade>()->Boxes.at(box).get();
+    ASSERT_TRUE(root && root->activeInHierarchy());
+
+    std::vector<const Object*> shown;
+    for (const Component* c : world->componentsOfType<StageSurface>())
+        if (c->object().activeInHierarchy() && c->object().get<MeshRenderer>()->enabled()) shown.push_back(&c->object());
+    ASSERT_EQ(shown.size(), 1u);
+    const Object& surface = *shown[0];
+    EXPECT_EQ(surface.name(), expected);
+    EXPECT_EQ(surface.getInChildren<Collider>(), nullptr);
+
+    Bounds onTop, under;
+    addDrawn(*root, onTop);
+    addDrawn(surface, under);
+    EXPECT_NEAR(under.hi.y, onTop.lo.y, 1e-4f);
+    for (int a : {0, 2}) {
+        EXPECT_LT(under.lo[a], onTop.lo[a]) << "axis " << a;
+        EXPECT_GT(under.hi[a], onTop.hi[a]) << "axis " << a;
+    }
+
+    int w = world->config().screenWidth, h = world->config().screenHeight, seen = 0, probed = 0;
+    for (int y = 4; y < h; y += 8)
+        for (int x = 4; x < w; x += 8, ++probed) {
+            Vec2 p{float(x), float(y)};
+            if (Renderer::objectOfId(*world, bytesAt(p)) != &surface) continue;
+            ++seen;
+            std::optional<RaycastHit> hit = world->physics().raycastFromScreen(p);
+            if (hit && !within(hit->object, root)) ADD_FAILURE() << "a tap on the surface at " << x << "," << y << " meets " << hit->object->path();
+        }
+    EXPECT_GT(seen, probed / 10) << "the surface is in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, StandsOnItsSurface, ::testing::Range(0, 14));
 
 }  // namespace
