@@ -17,6 +17,11 @@ struct DrawList {
         float smoothness, metallic;  // of a lit surface's material
     };
     enum Shading { Flat = 0, Lit = 1, LitAndGlowing = 2 };
+    // Which sides of its triangles a batch shows. A closed part seen from outside shows only
+    // the sides facing out (as its triangles wind, or the other way when its transform
+    // mirrors it); software GL shades every covered sample, hidden or not, so the far sides
+    // would cost as much as the near ones.
+    enum Faces { BothSides = 0, Outward = 1, OutwardMirrored = 2 };
     // Triangles [first, first + count) of `vertices` with one texture and one blend state.
     struct Batch {
         const Picture* texture;  // the pixels sampled; null for plain white
@@ -25,6 +30,7 @@ struct DrawList {
         int first, count;
         bool additive = false;   // blended by adding its light to what is behind: a glow
         bool overScene = false;  // drawn over the world whatever is nearer, with no depth test
+        Faces faces = BothSides;
     };
     // A light as the shader takes it: place (w 0: a direction the light shines along; 1: a
     // point), colour times intensity, and its range in `colour.a`.

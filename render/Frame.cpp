@@ -95,6 +95,9 @@ Color rowColour(const Picture& p, int row) {
     return {sum[0] / n, sum[1] / n, sum[2] / n, 1};
 }
 
+// A shape with an inside that its outward sides hide.
+bool closed(const std::string& shape) { return shape != "plane" && shape != "quad"; }
+
 // Drawn this frame: enabled, on a live active object.
 bool shows(const Component* c) { return c->isActiveAndEnabled() && !c->object().destroyed(); }
 }  // namespace
@@ -167,6 +170,7 @@ void Frame::setView(const Camera& camera) {
     list_.viewProjection = Mat4::perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip) * view;
     list_.hasView = true;
     list_.eye = t.position();
+    nearClip_ = camera.nearClip;
     eyeRight_ = t.right();
     eyeUp_ = t.up();
     eyeForward_ = t.forward();
@@ -180,12 +184,13 @@ void Frame::push(const DrawList::Vertex& v, const Picture* texture, const Pictur
     if (!list_.batches.empty() && int(list_.batches.size()) != passFirstBatch_) {
         DrawList::Batch& last = list_.batches.back();
         if (last.texture == texture && last.glow == glow && last.lit == lit && last.blend == blend &&
-            last.additive == additive_ && last.overScene == overScene_ && last.first + last.count == at) {
+            last.additive == additive_ && last.overScene == overScene_ && last.faces == faces_ &&
+            last.first + last.count == at) {
             ++last.count;
             return;
         }
     }
-    list_.batches.push_back({texture, glow, lit, blend, at, 1, additive_, overScene_});
+    list_.batches.push_back({texture, glow, lit, blend, at, 1, additive_, overScene_, faces_});
 }
 
 void Frame::quad(const Vec3 c[4], const float uv[4], Color colour, float lit, float dissolve, float id,
@@ -235,8 +240,11 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
         }
         // The part's sides in the world, so that bevels and repeating textures keep their size
         // on large and small parts alike.
-        Vec3 size{m.multiplyVector({1, 0, 0}).length(), m.multiplyVector({0, 1, 0}).length(),
-                  m.multiplyVector({0, 0, 1}).length()};
+        Vec3 x = m.multiplyVector({1, 0, 0}), y = m.multiplyVector({0, 1, 0}), z = m.multiplyVector({0, 0, 1});
+        Vec3 size{x.length(), y.length(), z.length()};
+        faces_ = blend || !closed(shape) || seesInside(inverse, size) ? DrawList::BothSides
+                 : Vec3::dot(Vec3::cross(x, y), z) < 0                 ? DrawList::OutwardMirrored
+                                                                       : DrawList::Outward;
         Vec3 bevel = shapes::bevelSteps(size);
         float tiling = texture && material ? material->tiling : 0;
         for (const ShapeVertex& sv : shapes::triangles(shape)) {
@@ -252,6 +260,7 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
                 casterHigh_ = Vec3::max(casterHigh_, p);
             }
         }
+        faces_ = DrawList::BothSides;
         int count = int(list_.vertices.size()) - first;
         if (casts && count > 0) {
             std::vector<DrawList::Range>& casters = list_.casters;
@@ -270,6 +279,15 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
     Vec3 center = mesh ? mesh->boundsCenter : Vec3::zero();
     Vec3 size = mesh ? mesh->boundsSize : Vec3::one();
     emit(mesh ? mesh->shape : "cube", Mat4::trs(center, Quat::identity(), size), materialAt(*renderer, 0));
+}
+
+// Whether the camera is in a part (unit box `toLocal` maps the world into, of sides `size`) or
+// so near that its near plane cuts into it: then the part's far sides show from within.
+bool Frame::seesInside(const Mat4& toLocal, Vec3 size) const {
+    Vec3 eye = toLocal.multiplyPoint(list_.eye);
+    for (int a = 0; a < 3; ++a)
+        if (std::fabs(eye[a]) > 0.5f + 2 * nearClip_ / std::max(size[a], 1e-6f)) return false;
+    return true;
 }
 
 // A name the world has made a texture of, else one made here once: drawing adds no asset.

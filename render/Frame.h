@@ -74,6 +74,7 @@ private:
     void buildShadow();
 
     void addMesh(Drawn d, int part, bool blendedPass);
+    bool seesInside(const Mat4& toLocal, Vec3 size) const;
     void addSprite(const World& world, Drawn d);
     void addTextMesh(Drawn d);
     void addLine(Drawn d);
@@ -100,10 +101,12 @@ private:
     int passFirstBatch_ = 0;  // the batch the pass being built starts with: it merges with none before
     bool additive_ = false;   // what is pushed now glows (see DrawList::Batch)
     bool overScene_ = false;  // what is pushed now shows over the world
+    DrawList::Faces faces_ = DrawList::BothSides;  // which sides of what is pushed now show
     Picture softDot_;         // the particles' picture
 
     // This frame's view.
     Vec3 eyeRight_, eyeUp_, eyeForward_;
+    float nearClip_ = 0;
 
     // What this frame draws, kept between frames.
     std::vector<Drawn> meshes_, sprites_, textMeshes_, lines_, particles_;

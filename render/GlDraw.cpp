@@ -13,7 +13,9 @@
 namespace {
 constexpr int wantedSamples = 4;  // for smooth edges on the world
 
-const char* vertexSource = R"(
+// What every vertex shader has. Colour, shading and surface are one value a part, so they
+// are passed on as they are, not interpolated.
+const char* vertexStart = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -24,10 +26,10 @@ uniform mat4 uViewProjection;
 out vec3 vPosition;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColour;
-out vec3 vParams;
-out vec2 vSurface;
-void main() {
+flat out vec4 vColour;
+flat out vec3 vParams;
+flat out vec2 vSurface;
+void pass() {
     vPosition = aPosition;
     vNormal = aNormal;
     vUv = aUv;
@@ -37,6 +39,22 @@ void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
+const char* plainVertexMain = R"(
+void main() {
+    pass();
+}
+)";
+// Lit surfaces also find themselves on the key light's shadow map, a little off the surface
+// towards the light so that the surface does not shadow itself.
+const char* litVertexMain = R"(
+uniform mat4 uShadowViewProjection;
+uniform float uShadowOffset;  // how far off the surface the map is looked up, in the world
+out vec3 vShadow;
+void main() {
+    pass();
+    vShadow = (uShadowViewProjection * vec4(aPosition + aNormal * uShadowOffset, 1.0)).xyz * 0.5 + 0.5;
+}
+)";
 
 // What every fragment shader starts with. Params: x the shading (0 flat, 1 lit, 2 lit and
 // glowing), y the dissolve amount, z the object id; surface: smoothness, metallic.
@@ -44,9 +62,9 @@ const char* fragmentStart = R"(
 in vec3 vPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColour;
-in vec3 vParams;
-in vec2 vSurface;
+flat in vec4 vColour;
+flat in vec3 vParams;
+flat in vec2 vSurface;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 
@@ -91,35 +109,30 @@ void main() {
 }
 )";
 
-// Lit surfaces are shaded in linear light, a diffuse part and a microfacet highlight from each
-// light and from the sky all around, then given a soft shoulder and sRGB.
+// Lit surfaces are shaded in linear light, a diffuse part and a microfacet highlight from the
+// key light, the other lights and the sky all around, then given a soft shoulder and sRGB.
+// Software GL runs every branch for a block of pixels, so the costly shadow lookup stands
+// once, outside the loop over lights.
 const char* litMain = R"(
+in vec3 vShadow;
 uniform sampler2D uGlow;
 uniform vec3 uEye;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform int uLightCount;
-uniform vec4 uLightPlace[8];
+uniform vec4 uLightPlace[8];  // the key light first, a direction
 uniform vec4 uLightColour[8];
-uniform int uShadowed;  // the first light, the key light, casts a shadow
+uniform int uShadowed;  // the key light casts a shadow
 uniform highp sampler2DShadow uShadowMap;
-uniform mat4 uShadowViewProjection;
-uniform float uShadowStep;    // one texel of the map, in its coordinates
-uniform float uShadowOffset;  // how far off the surface the map is looked up, in the world
 
 const float pi = 3.14159265;
 
-// How much of the key light reaches here: four filtered lookups about the point, a little off
-// the surface towards the light so that the surface does not shadow itself.
-float keyLightShare(vec3 n) {
-    vec3 s = (uShadowViewProjection * vec4(vPosition + n * uShadowOffset, 1.0)).xyz * 0.5 + 0.5;
-    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0) return 1.0;
-    s.z = min(s.z, 1.0);
-    float d = uShadowStep;
-    return 0.25 * (texture(uShadowMap, s + vec3(-1.5 * d, -0.5 * d, 0.0)) +
-                   texture(uShadowMap, s + vec3(0.5 * d, -1.5 * d, 0.0)) +
-                   texture(uShadowMap, s + vec3(1.5 * d, 0.5 * d, 0.0)) +
-                   texture(uShadowMap, s + vec3(-0.5 * d, 1.5 * d, 0.0)));
+// How much of the key light reaches here: one lookup, which compares the four texels about the
+// point and blends them, so the shadow's edge is soft. More lookups cost software GL dearly.
+float keyLightShare() {
+    vec3 s = vShadow;
+    if (uShadowed == 0 || s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0) return 1.0;
+    return texture(uShadowMap, vec3(s.xy, min(s.z, 1.0)));
 }
 
 // sRGB's curves in closed forms close to them (within half a step of 255), cheaper than pow.
@@ -142,6 +155,19 @@ float fifth(float x) {
     return x2 * x2 * x;
 }
 
+// What a light of that colour from direction l (unit) sends towards the eye.
+vec3 reflected(vec3 l, vec3 colour, vec3 n, vec3 v, vec3 diffuse, vec3 f0, float a2, float nv) {
+    float nl = max(dot(n, l), 0.0);
+    vec3 h = normalize(l + v);
+    float nh = max(dot(n, h), 0.0);
+    float lh = max(dot(l, h), 0.0);
+    float d = nh * nh * (a2 - 1.0) + 1.0;
+    float spread = a2 / (pi * d * d);
+    float seen = 0.5 / (nl * sqrt(nv * nv * (1.0 - a2) + a2) + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
+    vec3 fresnel = f0 + (1.0 - f0) * fifth(1.0 - lh);
+    return colour * nl * (diffuse + fresnel * (spread * seen * pi));
+}
+
 void main() {
     vec4 c = sampled();
     vec3 n = normalize(vNormal);
@@ -160,38 +186,26 @@ void main() {
     vec3 mirrored = mix(uGroundAmbient, uSkyAmbient, reflect(-v, n).y * 0.5 + 0.5);
     vec3 sheen = f0 + (max(vec3(1.0 - rough), f0) - f0) * fifth(1.0 - nv);
     light += mirrored * sheen / (a2 + 1.0);
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 l;
+    light += keyLightShare() * reflected(-uLightPlace[0].xyz, uLightColour[0].rgb, n, v, diffuse, f0, a2, nv);
+    for (int i = 1; i < uLightCount; ++i) {
+        vec3 l = -uLightPlace[i].xyz;
         float reach = 1.0;
-        if (uLightPlace[i].w == 0.0) {
-            l = -uLightPlace[i].xyz;
-        } else {
+        if (uLightPlace[i].w != 0.0) {
             l = uLightPlace[i].xyz - vPosition;
-            float d = length(l) / max(uLightColour[i].w, 0.001);
-            reach = clamp(1.0 - d, 0.0, 1.0);
+            reach = clamp(1.0 - length(l) / max(uLightColour[i].w, 0.001), 0.0, 1.0);
             reach *= reach;
         }
-        l = normalize(l);
-        float nl = dot(n, l);
-        if (i == 0 && uShadowed == 1 && nl > 0.0) reach *= keyLightShare(n);
-        if (nl <= 0.0 || reach <= 0.0) continue;
-        vec3 h = normalize(l + v);
-        float nh = max(dot(n, h), 0.0);
-        float lh = max(dot(l, h), 0.0);
-        float d = nh * nh * (a2 - 1.0) + 1.0;
-        float spread = a2 / (pi * d * d);
-        float seen = 0.5 / (nl * sqrt(nv * nv * (1.0 - a2) + a2) + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
-        vec3 fresnel = f0 + (1.0 - f0) * fifth(1.0 - lh);
-        light += uLightColour[i].rgb * (reach * nl) * (diffuse + fresnel * (spread * seen * pi));
+        light += reach * reflected(normalize(l), uLightColour[i].rgb, n, v, diffuse, f0, a2, nv);
     }
     if (vParams.x > 1.5) light += toLinear(vColour.rgb * texture(uGlow, vUv).rgb);
     fragColour = vec4(toSrgb(shoulder(light)), c.a);
 }
 )";
 
-std::unique_ptr<ShaderProgram> program(const char* main) {
+std::unique_ptr<ShaderProgram> program(const char* vertexMain, const char* main) {
     std::string fragment = std::string(fragmentStart) + main;
-    return std::make_unique<ShaderProgram>(vertexSource, fragment.c_str());
+    std::string vertex = std::string(vertexStart) + vertexMain;
+    return std::make_unique<ShaderProgram>(vertex.c_str(), fragment.c_str());
 }
 
 Mat4 ortho(float width, float height) {
@@ -207,9 +221,9 @@ Mat4 ortho(float width, float height) {
 
 GlDraw::GlDraw()
     : pictures_(std::make_unique<Pictures>()),
-      flat_(program(flatMain)),
-      lit_(program(litMain)),
-      ids_(program(idsMain)),
+      flat_(program(plainVertexMain, flatMain)),
+      lit_(program(litVertexMain, litMain)),
+      ids_(program(plainVertexMain, idsMain)),
       depth_(std::make_unique<ShaderProgram>(depthVertexSource, depthFragmentSource)),
       shadow_(std::make_unique<ShadowMap>(DrawList::shadowMapSize)) {
     using Vertex = DrawList::Vertex;
@@ -238,7 +252,6 @@ GlDraw::GlDraw()
     lit_->use();
     glUniform1i(lit_->uniform("uGlow"), 1);
     glUniform1i(lit_->uniform("uShadowMap"), 2);
-    glUniform1f(lit_->uniform("uShadowStep"), 1.0f / float(shadow_->size()));
 }
 
 GlDraw::~GlDraw() {
@@ -278,7 +291,28 @@ void GlDraw::setLights(const DrawList& list) {
     glUniform1f(p.uniform("uShadowOffset"), 1.5f * list.shadowTexel);
 }
 
-// The casters' depth as the key light sees them, drawn anew each frame as parts move.
+// Whether the shadow map already holds these casters as the key light sees them: nothing has
+// moved since it was drawn. Keeps them for the next frame.
+bool GlDraw::shadowStands(const DrawList& list) {
+    bool same = shadowDrawn_ && std::equal(list.shadowViewProjection.m, list.shadowViewProjection.m + 16, shadowView_.m);
+    shadowView_ = list.shadowViewProjection;
+    std::size_t k = 0;
+    auto keep = [&](float c) {
+        if (k == shadowCasters_.size()) shadowCasters_.push_back(c), same = false;
+        else if (shadowCasters_[k] != c) shadowCasters_[k] = c, same = false;
+        ++k;
+    };
+    for (const DrawList::Range& r : list.casters)
+        for (int v = r.first; v < r.first + r.count; ++v) {
+            const DrawList::Vertex& p = list.vertices[v];
+            keep(p.x), keep(p.y), keep(p.z);
+        }
+    if (k != shadowCasters_.size()) shadowCasters_.resize(k), same = false;
+    shadowDrawn_ = true;
+    return same;
+}
+
+// The casters' depth as the key light sees them, drawn again whenever a part has moved.
 void GlDraw::drawShadow(const DrawList& list) {
     shadow_->begin();
     depth_->use();
@@ -321,6 +355,13 @@ void GlDraw::drawBatches(const DrawList& list, int from, int to, bool ids) {
         if (b.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(b.overScene ? GL_ALWAYS : GL_LEQUAL);
+        // Through the view the world's outward sides wind clockwise on the screen.
+        if (b.faces == DrawList::BothSides) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(b.faces == DrawList::Outward ? GL_CW : GL_CCW);
+        }
         if (b.lit) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, pictures_->textureOf(b.glow));
@@ -341,19 +382,19 @@ void GlDraw::draw(const DrawList& list, int frameWidth, int frameHeight) {
     if (any) {
         upload(list);
         setLights(list);
-        if (list.shadow) drawShadow(list);
+        glDisable(GL_CULL_FACE);
+        if (list.shadow && !shadowStands(list)) drawShadow(list);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, shadow_->texture());
         glActiveTexture(GL_TEXTURE0);
-        glDisable(GL_CULL_FACE);
     }
 
     // The sky and the world multisampled, for smooth edges, at the frame's size: a resolve
     // copies between rectangles of one place and size. Where GL cannot make the buffers (a
     // frame too large), straight into the frame.
-    bool smooth = resolved_.bind(frameWidth, frameHeight, 1).empty() &&
-                  scene_.bind(frameWidth, frameHeight, samples_).empty();
-    if (!smooth) glBindFramebuffer(GL_FRAMEBUFFER, target);
+    bool smooth = scene_.bind(frameWidth, frameHeight, samples_).empty() &&
+                  (resolvesStraight(target) || resolved_.bind(frameWidth, frameHeight, 1).empty());
+    glBindFramebuffer(GL_FRAMEBUFFER, smooth ? scene_.id() : unsigned(target));
     if (!smooth || !box.fills(frameWidth, frameHeight)) {
         glViewport(0, 0, frameWidth, frameHeight);
         glClearColor(0, 0, 0, 1);
@@ -377,19 +418,20 @@ void GlDraw::draw(const DrawList& list, int frameWidth, int frameHeight) {
     }
     glDisable(GL_SCISSOR_TEST);
 
-    // Resolved into a plain buffer of the same format, then copied into the frame, whose format
-    // may differ (a window's, a browser's canvas).
     if (smooth) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
-        blit(box);
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         if (!box.fills(frameWidth, frameHeight)) {
             glViewport(0, 0, frameWidth, frameHeight);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
+        if (!resolvesStraight(target)) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
+            blit(box);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        }
         blit(box);
         glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
@@ -405,7 +447,23 @@ void GlDraw::draw(const DrawList& list, int frameWidth, int frameHeight) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+// Whether the multisampled world resolves straight into the frame: GL ES and WebGL resolve only
+// between buffers of one format, and a window's or a canvas's may differ from the world's.
+// Then it goes through a plain buffer of the world's format. Asked once for each frame buffer.
+bool GlDraw::resolvesStraight(int target) {
+    if (target == straightAsked_) return straight_;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    straight_ = glGetError() == GL_NO_ERROR;
+    straightAsked_ = target;
+    return straight_;
 }
 
 // From the bound read framebuffer into the bound draw framebuffer, the box's pixels as they are.
@@ -421,11 +479,11 @@ void GlDraw::drawObjectIds(const DrawList& list) {
     if (!list.hasView || list.vertices.empty()) return;
     upload(list);
     glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     setView(list.viewProjection);
     glEnable(GL_DEPTH_TEST);
     drawBatches(list, 0, list.worldBatches, true);
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <vector>
 
+#include "engine/Math.h"
 #include "render/Framebuffer.h"
 
 struct DrawList;
-struct Mat4;
 struct Letterbox;
 class Pictures;
 class ShaderProgram;
@@ -31,7 +32,9 @@ private:
     void upload(const DrawList& list);
     void setLights(const DrawList& list);
     void setView(const Mat4& viewProjection);
+    bool shadowStands(const DrawList& list);
     void drawShadow(const DrawList& list);
+    bool resolvesStraight(int target);
     void drawBatches(const DrawList& list, int from, int to, bool ids);
     void blit(const Letterbox& box);
 
@@ -42,5 +45,10 @@ private:
     unsigned vao_ = 0, vbo_ = 0;
     std::size_t vboCapacity_ = 0;
     int samples_ = 1;
-    Framebuffer scene_, resolved_;  // the world multisampled, and resolved
+    Framebuffer scene_, resolved_;  // the world multisampled, and resolved where it must be
+    int straightAsked_ = -1;        // the frame buffer last asked of (see resolvesStraight)
+    bool straight_ = false;
+    bool shadowDrawn_ = false;
+    Mat4 shadowView_;
+    std::vector<float> shadowCasters_;  // their corners as last drawn into the shadow map
 };

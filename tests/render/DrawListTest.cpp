@@ -14,6 +14,7 @@
 #include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
+#include "engine/Mesh.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Object.h"
@@ -353,3 +354,33 @@ TEST_F(DrawListTest, RepeatingTexturesKeepTheirScaleOnPartsOfAnySize) {
 }
 
 }  // namespace
+
+// Software GL shades the hidden far sides of a part as dearly as the near ones, so closed parts
+// seen from outside show only their outward sides; from within a part, or with see-through or
+// flat shapes, both.
+TEST_F(DrawListTest, ClosedPartsSeenFromOutsideShowOnlyTheirOutwardSides) {
+    cube("box", 5, {1, 1, 1, 1});
+    cube("mirrored", 5, {1, 1, 1, 1}, 2)->transform().setLocalScale({-1, 1, 1});
+    cube("glass", 5, {1, 1, 1, 0.5f}, -2);
+    cube("room", 0, {1, 1, 1, 1})->transform().setLocalScale({10, 10, 10});
+    cube("touching", 0.6f, {1, 1, 1, 1});  // its near side 0.1 before the eye: within the near plane's reach
+    Object* card = cube("card", 5, {1, 1, 1, 1}, 6);
+    Mesh* flat = world.assets().get<Mesh>("card");
+    flat->shape = "plane";
+    card->get<MeshFilter>()->mesh = flat;
+    world.objectAt(0)->get<Camera>()->nearClip = 0.3f;
+    const DrawList& list = frame.build(world);
+    auto facesOf = [&](const std::string& name) {
+        for (int b = list.skyBatches; b < list.worldBatches; ++b) {
+            std::vector<std::string> names;
+            addNames(list, list.batches[b].first, list.batches[b].count, names);
+            if (std::find(names.begin(), names.end(), name) != names.end()) return int(list.batches[b].faces);
+        }
+        return -1;
+    };
+    const std::pair<const char*, DrawList::Faces> cases[] = {
+        {"box", DrawList::Outward},       {"mirrored", DrawList::OutwardMirrored}, {"glass", DrawList::BothSides},
+        {"room", DrawList::BothSides},    {"touching", DrawList::BothSides},       {"card", DrawList::BothSides},
+    };
+    for (auto [name, faces] : cases) EXPECT_EQ(facesOf(name), int(faces)) << name;
+}

@@ -92,3 +92,16 @@ TEST(Shapes, OnlyTheCubeIsBevelledAndTiledUvsFollowTheFace) {
     EXPECT_EQ(shapes::tiledUv({0.5f, 0.25f, 0.5f}, {1, 0, 0}, size).y, 0.25f);
     EXPECT_EQ(shapes::tiledUv({-0.5f, 0.25f, 0.5f}, {0, 0, 1}, size).x, -2);
 }
+
+// The round shapes wind as the cube does, outward, so that the drawing can leave their far sides out.
+TEST(Shapes, RoundShapesFaceOutward) {
+    for (const char* shape : {"sphere", "cylinder", "capsule"}) {
+        const std::vector<ShapeVertex>& v = shapes::triangles(shape);
+        for (std::size_t i = 0; i < v.size(); i += 3) {
+            Vec3 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+            Vec3 n = Vec3::cross(b - a, c - a);
+            if (n.length() < 1e-7f) continue;  // the poles' slivers
+            EXPECT_GT(Vec3::dot(n, a + b + c), 0) << shape << " triangle " << i / 3 << " faces inward";
+        }
+    }
+}
