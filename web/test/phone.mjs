@@ -1,5 +1,5 @@
 // The game on a phone held sideways (915x412 CSS px at a pixel ratio of 2.625): the frame rate
-// of the menu and of boxes 0, 8 and 13 with the drawing buffer the page picks (printed, a figure
+// of the menu and of every box with the drawing buffer the page picks (printed, a figure
 // rather than a pass or fail), double taps at a person's timing, the page's log while a finger
 // turns the view, and a lost GL context that comes back with the play where it was.
 // usage: node phone.mjs BUILD_DIR
@@ -91,7 +91,7 @@ async function frameRate(what) {
 try {
   await openBox(null);
   const ratios = [await frameRate("menu")];
-  for (const box of [8, 13]) {
+  for (let box = 1; box <= 13; ++box) {
     await openBox(box);
     ratios.push(await frameRate(`box ${box}`));
   }
