@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -22,7 +23,7 @@ struct DrawList {
     // mirrors it); software GL shades every covered sample, hidden or not, so the far sides
     // would cost as much as the near ones.
     enum Faces { BothSides = 0, Outward = 1, OutwardMirrored = 2 };
-    // Triangles [first, first + count) of `vertices` with one texture and one blend state.
+    // Triangles by `indices` [first, first + count) with one texture and one blend state.
     struct Batch {
         const Picture* texture;  // the pixels sampled; null for plain white
         const Picture* glow;     // a glowing surface's own light, times its colour; null for plain white
@@ -44,6 +45,7 @@ struct DrawList {
     bool objectIds = false;     // the world alone, each pixel its object's id (see Frame::objectOfId)
     Color clear;                // behind everything: the sky's colour
     std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  // threes of vertices, the triangles
     std::vector<Batch> batches;
     int skyBatches = 0;    // batches [0, skyBatches) are the sky, over the whole screen
     int worldBatches = 0;  // then [skyBatches, worldBatches) the world; the rest the screen UI
@@ -51,7 +53,8 @@ struct DrawList {
     Mat4 viewProjection;
     Vec3 eye;
     std::vector<Light> lights;  // at most maxLights; the key light first
-    // The key light's shadow: the vertices that cast it (ranges of the world's opaque batches)
+    // The key light's shadow: the triangles that cast it (ranges of `indices` in the world's
+    // opaque batches)
     // and the key light's view of them, from world to the shadow map's clip space.
     struct Range {
         int first, count;

@@ -103,7 +103,8 @@ bool shows(const Component* c) { return c->isActiveAndEnabled() && !c->object().
 }  // namespace
 
 Frame::Frame(std::string dataDir, DrawReports& reports) : dataDir_(std::move(dataDir)), reports_(reports) {
-    list_.vertices.reserve(1 << 16);
+    list_.vertices.reserve(1 << 15);
+    list_.indices.reserve(1 << 16);
     list_.batches.reserve(256);
     list_.lights.reserve(DrawList::maxLights);
     list_.casters.reserve(256);
@@ -176,21 +177,20 @@ void Frame::setView(const Camera& camera) {
     eyeForward_ = t.forward();
 }
 
-void Frame::push(const DrawList::Vertex& v, const Picture* texture, const Picture* glow, bool blend) {
-    int at = int(list_.vertices.size());
-    list_.vertices.push_back(v);
-    bool lit = v.lit != float(DrawList::Flat);
+// Indices [first, first + count) into the batch before, when they follow on in its state, or
+// into a new one.
+void Frame::addToBatch(int first, int count, const Picture* texture, const Picture* glow, bool lit, bool blend) {
     // Each pass starts a batch of its own: it is drawn with another projection.
     if (!list_.batches.empty() && int(list_.batches.size()) != passFirstBatch_) {
         DrawList::Batch& last = list_.batches.back();
         if (last.texture == texture && last.glow == glow && last.lit == lit && last.blend == blend &&
             last.additive == additive_ && last.overScene == overScene_ && last.faces == faces_ &&
-            last.first + last.count == at) {
-            ++last.count;
+            last.first + last.count == first) {
+            last.count += count;
             return;
         }
     }
-    list_.batches.push_back({texture, glow, lit, blend, at, 1, additive_, overScene_, faces_});
+    list_.batches.push_back({texture, glow, lit, blend, first, count, additive_, overScene_, faces_});
 }
 
 void Frame::quad(const Vec3 c[4], const float uv[4], Color colour, float lit, float dissolve, float id,
@@ -201,9 +201,12 @@ void Frame::quad(const Vec3 c[4], const float uv[4], Color colour, float lit, fl
                                 lit, dissolve, id, 0, 0};
     };
     // Corners: bottom-left, top-left, top-right, bottom-right.
-    DrawList::Vertex a = vertex(0, uv[0], uv[1]), b = vertex(1, uv[0], uv[3]), cc = vertex(2, uv[2], uv[3]),
-                     d = vertex(3, uv[2], uv[1]);
-    for (const DrawList::Vertex* v : {&a, &b, &cc, &a, &cc, &d}) push(*v, texture, nullptr, blend);
+    auto base = std::uint32_t(list_.vertices.size());
+    list_.vertices.insert(list_.vertices.end(), {vertex(0, uv[0], uv[1]), vertex(1, uv[0], uv[3]),
+                                                 vertex(2, uv[2], uv[3]), vertex(3, uv[2], uv[1])});
+    int first = int(list_.indices.size());
+    for (std::uint32_t k : {0, 1, 2, 0, 2, 3}) list_.indices.push_back(base + k);
+    addToBatch(first, 6, texture, nullptr, lit != float(DrawList::Flat), blend);
 }
 
 void Frame::addMesh(Drawn d, int part, bool blendedPass) {
@@ -231,7 +234,6 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
             }
         // What glows, lets light through or stands under the rest casts no shadow.
         bool casts = !blend && !glows && renderer->castShadows;
-        int first = int(list_.vertices.size());
         // A glowing surface shines with its emission map, else with its own picture.
         const Picture* glow = nullptr;
         if (glows) {
@@ -247,21 +249,25 @@ void Frame::addMesh(Drawn d, int part, bool blendedPass) {
                                                                        : DrawList::Outward;
         Vec3 bevel = shapes::bevelSteps(size);
         float tiling = texture && material ? material->tiling : 0;
-        for (const ShapeVertex& sv : shapes::triangles(shape)) {
+        const ShapeMesh& shapeMesh = shapes::mesh(shape);
+        auto base = std::uint32_t(list_.vertices.size());
+        for (const ShapeVertex& sv : shapeMesh.vertices) {
             Vec3 placed = sv.position + Vec3::scale(sv.bevel, bevel);
             Vec3 p = m.multiplyPoint(placed);
             Vec3 n = normalThrough(inverse, sv.normal);
             Vec2 uv = tiling > 0 ? shapes::tiledUv(placed, sv.normal, size) * tiling : sv.uv;
-            push({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, colour.r, colour.g, colour.b, colour.a, lit, dissolve,
-                  d.id, smoothness, metallic},
-                 texture, glow, blend);
+            list_.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, colour.r, colour.g, colour.b,
+                                      colour.a, lit, dissolve, d.id, smoothness, metallic});
             if (casts) {
                 casterLow_ = Vec3::min(casterLow_, p);
                 casterHigh_ = Vec3::max(casterHigh_, p);
             }
         }
+        int first = int(list_.indices.size());
+        for (std::uint16_t i : shapeMesh.indices) list_.indices.push_back(base + i);
+        int count = int(shapeMesh.indices.size());
+        addToBatch(first, count, texture, glow, true, blend);
         faces_ = DrawList::BothSides;
-        int count = int(list_.vertices.size()) - first;
         if (casts && count > 0) {
             std::vector<DrawList::Range>& casters = list_.casters;
             if (!casters.empty() && casters.back().first + casters.back().count == first) casters.back().count += count;
@@ -670,6 +676,7 @@ void Frame::start(const World& world, bool objectIds) {
     list_.objectIds = objectIds;
     list_.clear = Color{0, 0, 0, 0};
     list_.vertices.clear();
+    list_.indices.clear();
     list_.batches.clear();
     list_.lights.clear();
     list_.casters.clear();

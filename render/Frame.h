@@ -88,7 +88,7 @@ private:
                     const float border[4], Color colour, const Picture* texture);
     void screenText(const std::string& text, int size, bool breakWords, float x, float y, float w, float h, int align,
                     Color colour);
-    void push(const DrawList::Vertex& v, const Picture* texture, const Picture* glow, bool blend);
+    void addToBatch(int first, int count, const Picture* texture, const Picture* glow, bool lit, bool blend);
     const Loaded& picture(const Texture* texture);
     const Picture& softDot();
     const Texture* textureNamed(const World& world, const std::string& name);

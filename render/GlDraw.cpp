@@ -1,6 +1,7 @@
 #include "render/GlDraw.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "render/DrawList.h"
@@ -229,8 +230,10 @@ GlDraw::GlDraw()
     using Vertex = DrawList::Vertex;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     auto attribute = [](int index, int size, std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -255,6 +258,7 @@ GlDraw::GlDraw()
 }
 
 GlDraw::~GlDraw() {
+    glDeleteBuffers(1, &ebo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -262,13 +266,23 @@ GlDraw::~GlDraw() {
 void GlDraw::upload(const DrawList& list) {
     if (list.atlas) pictures_->refreshRows(*list.atlas, list.atlasChangedFrom, list.atlasChangedTo);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    std::size_t bytes = list.vertices.size() * sizeof(DrawList::Vertex);
-    if (bytes > vboCapacity_) {
-        vboCapacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, vboCapacity_, nullptr, GL_STREAM_DRAW);
+    fill(GL_ARRAY_BUFFER, vbo_, vboCapacity_, list.vertices.data(), list.vertices.size() * sizeof(DrawList::Vertex));
+    fill(GL_ELEMENT_ARRAY_BUFFER, ebo_, eboCapacity_, list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
+}
+
+// A buffer kept from frame to frame, made larger only when the data outgrows it.
+void GlDraw::fill(unsigned kind, unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(kind, buffer);
+    if (bytes > capacity) {
+        capacity = bytes * 2;
+        glBufferData(kind, capacity, nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.vertices.data());
+    glBufferSubData(kind, 0, bytes, data);
+}
+
+// Triangles by indices [first, first + count) of the list's.
+void GlDraw::drawTriangles(int first, int count) {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(std::size_t(first) * sizeof(std::uint32_t)));
 }
 
 void GlDraw::setLights(const DrawList& list) {
@@ -303,8 +317,8 @@ bool GlDraw::shadowStands(const DrawList& list) {
         ++k;
     };
     for (const DrawList::Range& r : list.casters)
-        for (int v = r.first; v < r.first + r.count; ++v) {
-            const DrawList::Vertex& p = list.vertices[v];
+        for (int i = r.first; i < r.first + r.count; ++i) {
+            const DrawList::Vertex& p = list.vertices[list.indices[i]];
             keep(p.x), keep(p.y), keep(p.z);
         }
     if (k != shadowCasters_.size()) shadowCasters_.resize(k), same = false;
@@ -324,7 +338,7 @@ void GlDraw::drawShadow(const DrawList& list) {
     // Pushed back a little, with the lookup's lift, against stripes of self-shadow.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
-    for (const DrawList::Range& r : list.casters) glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    for (const DrawList::Range& r : list.casters) drawTriangles(r.first, r.count);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
 }
@@ -368,7 +382,7 @@ void GlDraw::drawBatches(const DrawList& list, int from, int to, bool ids) {
             glActiveTexture(GL_TEXTURE0);
         }
         glBindTexture(GL_TEXTURE_2D, pictures_->textureOf(b.texture));
-        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        drawTriangles(b.first, b.count);
     }
 }
 

@@ -30,6 +30,8 @@ public:
 
 private:
     void upload(const DrawList& list);
+    static void fill(unsigned kind, unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes);
+    static void drawTriangles(int first, int count);
     void setLights(const DrawList& list);
     void setView(const Mat4& viewProjection);
     bool shadowStands(const DrawList& list);
@@ -42,8 +44,8 @@ private:
     std::unique_ptr<ShaderProgram> flat_, lit_, ids_, depth_;
     std::unique_ptr<ShadowMap> shadow_;
     const ShaderProgram* current_ = nullptr;
-    unsigned vao_ = 0, vbo_ = 0;
-    std::size_t vboCapacity_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    std::size_t vboCapacity_ = 0, eboCapacity_ = 0;
     int samples_ = 1;
     Framebuffer scene_, resolved_;  // the world multisampled, and resolved where it must be
     int straightAsked_ = -1;        // the frame buffer last asked of (see resolvesStraight)

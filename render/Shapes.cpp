@@ -148,17 +148,29 @@ Tris quadShape() {
     quad(t, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0, -1});
     return t;
 }
+
+// Corners that triangles share are one corner: the drawing transforms each once.
+ShapeMesh indexed(const Tris& triangles) {
+    ShapeMesh m;
+    for (const ShapeVertex& v : triangles) {
+        auto at = std::find(m.vertices.begin(), m.vertices.end(), v);
+        if (at == m.vertices.end()) at = m.vertices.insert(m.vertices.end(), v);
+        m.indices.push_back(std::uint16_t(at - m.vertices.begin()));
+    }
+    return m;
+}
 }  // namespace
 
-const std::vector<ShapeVertex>& shapes::triangles(std::string_view shape) {
-    static const Tris cubeTris = cube(), sphereTris = sphere(), cylinderTris = cylinder(),
-                      capsuleTris = capsule(), planeTris = plane(), quadTris = quadShape();
-    if (shape == "sphere") return sphereTris;
-    if (shape == "cylinder") return cylinderTris;
-    if (shape == "capsule") return capsuleTris;
-    if (shape == "plane") return planeTris;
-    if (shape == "quad") return quadTris;
-    return cubeTris;
+const ShapeMesh& shapes::mesh(std::string_view shape) {
+    static const ShapeMesh cubeMesh = indexed(cube()), sphereMesh = indexed(sphere()),
+                           cylinderMesh = indexed(cylinder()), capsuleMesh = indexed(capsule()),
+                           planeMesh = indexed(plane()), quadMesh = indexed(quadShape());
+    if (shape == "sphere") return sphereMesh;
+    if (shape == "cylinder") return cylinderMesh;
+    if (shape == "capsule") return capsuleMesh;
+    if (shape == "plane") return planeMesh;
+    if (shape == "quad") return quadMesh;
+    return cubeMesh;
 }
 
 Vec3 shapes::bevelSteps(Vec3 size) {

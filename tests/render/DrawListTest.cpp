@@ -70,7 +70,7 @@ protected:
     void addNames(const DrawList& list, int first, int count, std::vector<std::string>& names) const {
         for (int v = first; v < first + count; ++v) {
             std::uint8_t rgba[4] = {};
-            long id = long(list.vertices[v].id);
+            long id = long(list.vertices[list.indices[v]].id);
             rgba[0] = id & 0xFF, rgba[1] = (id >> 8) & 0xFF, rgba[2] = (id >> 16) & 0xFF;
             const Object* o = Frame::objectOfId(world, rgba);
             std::string name = o ? o->name() : "?";
@@ -90,7 +90,7 @@ protected:
         std::vector<float> reds;
         for (int b = list.worldBatches; b < int(list.batches.size()); ++b)
             for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; v += 6)
-                reds.push_back(list.vertices[v].r);
+                reds.push_back(list.vertices[list.indices[v]].r);
         return reds;
     }
 
@@ -165,7 +165,7 @@ TEST_F(DrawListTest, OpaqueLitPartsCastTheKeyLightsShadow) {
     auto inView = [&](const DrawList& l) {
         for (const DrawList::Range& r : l.casters)
             for (int v = r.first; v < r.first + r.count; ++v) {
-                const DrawList::Vertex& p = l.vertices[v];
+                const DrawList::Vertex& p = l.vertices[l.indices[v]];
                 Vec4 c = l.shadowViewProjection.multiply({p.x, p.y, p.z, 1});
                 if (std::abs(c.x) > 1 || std::abs(c.y) > 1 || std::abs(c.z) > 1) return false;
             }
@@ -261,7 +261,7 @@ TEST_F(DrawListTest, ParticlesTakeTheirSystemsColourSizeAndGlow) {
     int seen = 0;
     for (int b = list.skyBatches; b < list.worldBatches; ++b)
         for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; v += 6) {
-            const DrawList::Vertex* q = &list.vertices[v];
+            const DrawList::Vertex* q = &list.vertices[list.indices[v]];  // a quad's four corners
             const Case& c = cases[q[0].r > 0.5f];
             SCOPED_TRACE(c.name);
             ++seen;
@@ -301,7 +301,7 @@ TEST_F(DrawListTest, ASlicedFrameKeepsItsEdgesOnAnyShape) {
         int parts = 0;
         for (int b = list.worldBatches; b < int(list.batches.size()); ++b)
             for (int v = list.batches[b].first; v < list.batches[b].first + list.batches[b].count; v += 6, ++parts) {
-                const DrawList::Vertex* q = &list.vertices[v];
+                const DrawList::Vertex* q = &list.vertices[list.indices[v]];  // a quad's four corners
                 xs.insert({std::round(q[0].x), std::round(q[2].x)});
                 ys.insert({std::round(q[0].y), std::round(q[2].y)});
                 uLow = std::min(uLow, q[0].u);

@@ -22,10 +22,18 @@ struct Placed {
     Vec3 normal;
 };
 
+// A shape's triangles corner by corner.
+std::vector<ShapeVertex> triangles(const char* shape) {
+    const ShapeMesh& m = shapes::mesh(shape);
+    std::vector<ShapeVertex> out;
+    for (std::uint16_t i : m.indices) out.push_back(m.vertices.at(i));
+    return out;
+}
+
 std::vector<Placed> placedCube(Vec3 size) {
     Vec3 steps = shapes::bevelSteps(size);
     std::vector<Placed> out;
-    for (const ShapeVertex& v : shapes::triangles("cube"))
+    for (const ShapeVertex& v : triangles("cube"))
         out.push_back({Vec3::scale(v.position + Vec3::scale(v.bevel, steps), size), v.normal});
     return out;
 }
@@ -82,7 +90,7 @@ TEST(Shapes, CubeEdgesAreRoundedWithinThePartAndClosed) {
 
 TEST(Shapes, OnlyTheCubeIsBevelledAndTiledUvsFollowTheFace) {
     for (const char* shape : {"sphere", "cylinder", "capsule", "plane", "quad"})
-        for (const ShapeVertex& v : shapes::triangles(shape)) ASSERT_EQ(v.bevel, Vec3::zero()) << shape;
+        for (const ShapeVertex& v : shapes::mesh(shape).vertices) ASSERT_EQ(v.bevel, Vec3::zero()) << shape;
 
     // On the top of a 4 x 1 x 2 part, the texture runs along x and z in the world's units.
     Vec3 size{4, 1, 2};
@@ -96,7 +104,7 @@ TEST(Shapes, OnlyTheCubeIsBevelledAndTiledUvsFollowTheFace) {
 // The round shapes wind as the cube does, outward, so that the drawing can leave their far sides out.
 TEST(Shapes, RoundShapesFaceOutward) {
     for (const char* shape : {"sphere", "cylinder", "capsule"}) {
-        const std::vector<ShapeVertex>& v = shapes::triangles(shape);
+        const std::vector<ShapeVertex> v = triangles(shape);
         for (std::size_t i = 0; i < v.size(); i += 3) {
             Vec3 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
             Vec3 n = Vec3::cross(b - a, c - a);
