@@ -470,7 +470,8 @@ void GlDraw::draw(const DrawList& list, int frameWidth, int frameHeight) {
 // Then it goes through a plain buffer of the world's format. Asked once for each frame buffer.
 bool GlDraw::resolvesStraight(int target) {
     if (target == straightAsked_) return straight_;
-    while (glGetError() != GL_NO_ERROR) {
+    // Errors left from before, a few at most: a lost context may keep answering with one.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
