@@ -54,8 +54,7 @@ struct DrawList {
     Vec3 eye;
     std::vector<Light> lights;  // at most maxLights; the key light first
     // The key light's shadow: the triangles that cast it (ranges of `indices` in the world's
-    // opaque batches)
-    // and the key light's view of them, from world to the shadow map's clip space.
+    // opaque batches) and the key light's view of them, from world to the shadow map's clip space.
     struct Range {
         int first, count;
     };

@@ -306,9 +306,10 @@ void GlDraw::setLights(const DrawList& list) {
 }
 
 // Whether the shadow map already holds these casters as the key light sees them: nothing has
-// moved since it was drawn. Keeps them for the next frame.
+// moved since it was drawn. Keeps them for the next frame. A list with a shadow has casters,
+// so the first one never matches the none kept.
 bool GlDraw::shadowStands(const DrawList& list) {
-    bool same = shadowDrawn_ && std::equal(list.shadowViewProjection.m, list.shadowViewProjection.m + 16, shadowView_.m);
+    bool same = std::equal(list.shadowViewProjection.m, list.shadowViewProjection.m + 16, shadowView_.m);
     shadowView_ = list.shadowViewProjection;
     std::size_t k = 0;
     auto keep = [&](float c) {
@@ -322,7 +323,6 @@ bool GlDraw::shadowStands(const DrawList& list) {
             keep(p.x), keep(p.y), keep(p.z);
         }
     if (k != shadowCasters_.size()) shadowCasters_.resize(k), same = false;
-    shadowDrawn_ = true;
     return same;
 }
 

@@ -50,7 +50,6 @@ private:
     Framebuffer scene_, resolved_;  // the world multisampled, and resolved where it must be
     int straightAsked_ = -1;        // the frame buffer last asked of (see resolvesStraight)
     bool straight_ = false;
-    bool shadowDrawn_ = false;
     Mat4 shadowView_;
     std::vector<float> shadowCasters_;  // their corners as last drawn into the shadow map
 };
